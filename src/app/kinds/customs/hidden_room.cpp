@@ -1,0 +1,7 @@
+#include "app/kinds/kinds.h"
+
+namespace kivo {
+
+void AddHiddenRoomCustoms(KindRegistry&) {}
+
+}  // namespace kivo

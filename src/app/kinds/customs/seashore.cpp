@@ -1,0 +1,7 @@
+#include "app/kinds/kinds.h"
+
+namespace kivo {
+
+void AddSeashoreCustoms(KindRegistry&) {}
+
+}  // namespace kivo
