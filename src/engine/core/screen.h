@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace kivo {
+
+// The logical screen that the game sees, in pixels from the bottom left.
+class Screen {
+ public:
+  static int Width();
+  static int Height();
+  static Vec2 Size();
+  // The part that no notch or bar covers; on a desktop, all of it.
+  static Rect SafeArea();
+
+  // Makes it the smallest size with the window's aspect that covers 1920 x 1080.
+  static void FitToWindow(int windowWidth, int windowHeight);
+};
+
+}  // namespace kivo

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/object.h"
+
+namespace kivo {
+
+class Fields;
+class Node;
+
+// Something a node has or does. The node owns it and frees it with itself.
+class Component : public Object {
+ public:
+  // Not available in the constructor; use Load or Awake.
+  Node& GetNode() const { return *node_; }
+
+  bool IsEnabled() const { return enabled_; }
+  void SetEnabled(bool enabled) { enabled_ = enabled; }
+  // Enabled, and on a node that is active in the hierarchy.
+  bool IsActiveAndEnabled() const;
+
+  // Reads the component's fields from a template ("enabled" is read for it). All nodes and
+  // components of the template exist by now, but those later in it are not loaded yet.
+  virtual void Load(const Fields&) {}
+  // Called once, active or not: after the whole template has loaded, or when added by Node::Add.
+  virtual void Awake() {}
+  // Its node has been put under another parent.
+  virtual void OnParentChanged() {}
+  // Its node has become active or inactive in the hierarchy.
+  virtual void OnActiveChanged(bool /*active*/) {}
+  // Called on an awake component just before it is freed, while its node's subtree is still whole.
+  virtual void OnDestroy() {}
+
+ private:
+  friend class Node;
+
+  Node* node_ = nullptr;
+  bool enabled_ = true;
+  bool awake_ = false;
+};
+
+}  // namespace kivo
