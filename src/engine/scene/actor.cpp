@@ -1,5 +1,6 @@
 #include "engine/scene/actor.h"
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/fault.h"
