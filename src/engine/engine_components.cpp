@@ -1,5 +1,6 @@
 #include "engine/engine_components.h"
 
+#include "engine/physics/collider.h"
 #include "engine/resources/template.h"
 
 namespace kivo {
@@ -10,6 +11,7 @@ void RegisterEngineComponents() {
   // Motion and sound
 
   // Touch and canvas
+  RegisterComponent<Collider2D>("collider");
 }
 
 }  // namespace kivo
