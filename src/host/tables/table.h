@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,8 @@ class AnyTable {
 
   // The name of the table, of its file and of its class in that file.
   std::string_view Name() const { return name_; }
+  // The resource path of its file.
+  std::string Path() const { return "binconfigdata/" + std::string(name_); }
   // The ids of the rows, in the table's order.
   virtual std::vector<int> Ids() const = 0;
   virtual bool Has(int id) const = 0;
@@ -40,11 +43,7 @@ class Table final : public AnyTable {
  public:
   using AnyTable::AnyTable;
 
-  std::vector<int> Ids() const override {
-    std::vector<int> ids;
-    for (const auto& [id, row] : Dict) ids.push_back(id);
-    return ids;
-  }
+  std::vector<int> Ids() const override { return Dict.Keys(); }
   bool Has(int id) const override { return Dict.Contains(id); }
   std::vector<Column> Row(int id) override { return Dict[id].Columns(); }
   void Clear() override { Dict.Clear(); }

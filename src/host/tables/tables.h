@@ -14,6 +14,8 @@ struct Tables {
 
   // Every table, in load order.
   std::vector<AnyTable*> All();
+  // The table of that name, or null.
+  AnyTable* Named(std::string_view name);
 
   Table<constantItem> p_constant;
   Table<localizationItem> p_localization;
