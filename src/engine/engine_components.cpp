@@ -1,5 +1,6 @@
 #include "engine/engine_components.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/resources/template.h"
 
@@ -9,6 +10,7 @@ void RegisterEngineComponents() {
   // Drawing
 
   // Motion and sound
+  RegisterComponent<AudioSource>("audio");
 
   // Touch and canvas
   RegisterComponent<Collider2D>("collider");

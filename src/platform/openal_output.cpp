@@ -1,0 +1,116 @@
+#include "platform/openal_output.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <array>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+
+namespace kivo {
+namespace {
+
+// Every sound is streamed through a short queue, so a long tune takes no more memory than a jingle.
+// Two seconds of queue ride out the loading of a location.
+constexpr size_t kQueuedBuffers = 8;
+constexpr int kBuffersPerSecond = 4;
+
+// Shared with the voices, which may outlive the output when the game shuts down.
+using Context = std::shared_ptr<ALCcontext>;
+
+class StreamedVoice final : public Voice {
+ public:
+  StreamedVoice(Context context, ALuint source, const AudioClip& clip)
+      : context_(std::move(context)),
+        source_(source),
+        reader_(clip),
+        format_(clip.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16),
+        sampleRate_(clip.SampleRate()),
+        samples_(sampleRate_ / kBuffersPerSecond * clip.Channels()) {
+    alGenBuffers(buffers_.size(), buffers_.data());
+  }
+
+  ~StreamedVoice() override {
+    alDeleteSources(1, &source_);
+    alDeleteBuffers(buffers_.size(), buffers_.data());
+  }
+
+  bool Update(const Settings& settings) override {
+    alSourcef(source_, AL_GAIN, settings.gain);
+    alSourcef(source_, AL_PITCH, settings.pitch);
+    // Read before the queue is touched: a source that runs dry meanwhile is restarted next frame,
+    // once what it has played is off the queue.
+    const bool playing = Query(AL_SOURCE_STATE) == AL_PLAYING;
+    Feed(settings.loop);
+    if (Query(AL_BUFFERS_QUEUED) == 0) return false;
+    if (settings.paused && playing) alSourcePause(source_);
+    if (!settings.paused && !playing) alSourcePlay(source_);
+    return true;
+  }
+
+ private:
+  ALint Query(ALenum what) const {
+    ALint value = 0;
+    alGetSourcei(source_, what, &value);
+    return value;
+  }
+
+  void Feed(bool loop) {
+    std::array<ALuint, kQueuedBuffers> played{};
+    if (const ALint count = Query(AL_BUFFERS_PROCESSED); count > 0) {
+      alSourceUnqueueBuffers(source_, count, played.data());
+    }
+    for (size_t queued = Query(AL_BUFFERS_QUEUED); queued < kQueuedBuffers; ++queued) {
+      const size_t count = reader_.Read(samples_, loop);
+      if (count == 0) return;
+      const ALuint buffer = buffers_[filled_++ % kQueuedBuffers];
+      alBufferData(buffer, format_, samples_.data(), count * sizeof(int16_t), sampleRate_);
+      alSourceQueueBuffers(source_, 1, &buffer);
+    }
+  }
+
+  Context context_;
+  ALuint source_;
+  SampleReader reader_;
+  ALenum format_;
+  int sampleRate_;
+  std::vector<int16_t> samples_;
+  std::array<ALuint, kQueuedBuffers> buffers_{};
+  size_t filled_ = 0;
+};
+
+class OpenAlOutput final : public AudioOutput {
+ public:
+  explicit OpenAlOutput(Context context) : context_(std::move(context)) {}
+
+  std::unique_ptr<Voice> Open(const AudioClip& clip) override {
+    alGetError();
+    ALuint source = 0;
+    alGenSources(1, &source);
+    if (alGetError() != AL_NO_ERROR) return nullptr;
+    return std::make_unique<StreamedVoice>(context_, source, clip);
+  }
+
+ private:
+  Context context_;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioOutput> OpenSoundDevice() {
+  // Having no device is not an error worth printing.
+  setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  if (!device) return nullptr;
+  const Context context(alcCreateContext(device, nullptr), [device](ALCcontext* closing) {
+    alcMakeContextCurrent(nullptr);
+    if (closing) alcDestroyContext(closing);
+    alcCloseDevice(device);
+  });
+  if (!context || !alcMakeContextCurrent(context.get())) return nullptr;
+  return std::make_unique<OpenAlOutput>(context);
+}
+
+}  // namespace kivo
