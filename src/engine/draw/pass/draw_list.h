@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/draw/texture.h"
+
+namespace kivo {
+
+struct Vertex {
+  Vec2 position{};  // Pixels from the view's bottom left.
+  Vec2 texel{};     // Pixels from the texture's top left.
+  Pixel color;
+};
+
+// Counter-clockwise from the picture's bottom left.
+using Quad = std::array<Vertex, 4>;
+
+// From the cheapest to the dearest; each can also draw what those before it can.
+enum class Shading {
+  Solid,   // Texels replace what is there.
+  Plain,   // Texels are blended.
+  Tinted,  // Texels are multiplied by the vertex colour and blended.
+};
+
+enum class Stencil {
+  None,
+  Mark,     // Draws nothing, but marks where its texels are at least half opaque.
+  Inside,   // Draws only where its mark is.
+  Outside,  // Draws only where its mark is not.
+};
+
+struct BatchState {
+  Shading shading = Shading::Plain;
+  Stencil stencil = Stencil::None;
+  int mark = 0;  // Never falls from one stencil batch to the next.
+  std::optional<Rect> clip;
+
+  bool operator==(const BatchState&) const = default;
+};
+
+// One draw call.
+struct Batch {
+  Texture* texture = nullptr;
+  BatchState state;
+  std::vector<Vertex> vertices;  // Triangles.
+};
+
+// A picture as a list of draw calls. It keeps its memory from one picture to the next.
+struct DrawList {
+ public:
+  // Starts a new picture. `target` is the texture it is for, which cannot appear in it.
+  void Reset(Vec2 viewSize, Color backgroundColor, const Texture* target = nullptr);
+
+  // Adds a quad over all that is there; `state.shading` is the cheapest that can draw it. The quad
+  // joins the earliest batch that it can without changing the picture.
+  void Add(const TextureRef& texture, BatchState state, const Quad& quad);
+
+  // A mark that this picture has not used yet.
+  int NewMark() { return ++marks_; }
+
+  std::span<const Batch> Batches() const { return {batches_.data(), batchCount_}; }
+  // Whether some of the texture is in view.
+  bool Shows(const Texture& texture) const;
+  // Loads every texture that was added, in view or not, so that scrolling never waits for one.
+  void LoadTextures(Gpu& gpu) const;
+
+  Vec2 size{};
+  Pixel background;
+
+ private:
+  static constexpr int kGridSide = 48;
+
+  void DiscardBatches();
+  std::size_t BatchFor(Texture& texture, BatchState state, bool large, std::size_t earliest);
+
+  const Texture* target_ = nullptr;
+  std::vector<TextureRef> textures_;
+  std::vector<Batch> batches_;
+  std::size_t batchCount_ = 0;
+  int marks_ = 0;
+  // For each cell of the view, the last batch that draws in it.
+  std::array<std::array<std::uint32_t, kGridSide>, kGridSide> lastBatch_{};
+};
+
+// A colour as vertices and bitmaps hold it.
+Pixel ToPixel(Color color);
+
+}  // namespace kivo
