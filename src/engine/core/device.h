@@ -8,7 +8,15 @@
 
 namespace kivo {
 
-enum class ScreenOrientation { LandscapeLeft, LandscapeRight, Portrait, AutoRotation };
+// Native plug-ins are given these numbers.
+enum class ScreenOrientation {
+  Unknown = 0,
+  Portrait = 1,
+  PortraitUpsideDown = 2,
+  LandscapeLeft = 3,
+  LandscapeRight = 4,
+  AutoRotation = 5,
+};
 
 // What the game knows about the machine and asks of it. The application fills it in at start-up.
 struct Device {
@@ -30,6 +38,7 @@ struct Device {
   bool autorotateToPortraitUpsideDown = false;
   bool runInBackground = false;
   bool quitRequested = false;
+  std::string fatalError;  // When set, the run ends with this line and a failing exit status.
 };
 
 }  // namespace kivo

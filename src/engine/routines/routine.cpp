@@ -77,6 +77,11 @@ void Wait::await_suspend(Routine::Frame waiting) const {
   waiting.promise().running->Suspend(waiting, *this);
 }
 
+bool ThisRoutine::await_suspend(Routine::Frame asking) {
+  handle = RoutineHandle(asking.promise().running);
+  return false;
+}
+
 Routine WaitUntil(std::function<bool()> condition) {
   while (!condition()) co_await NextFrame();
 }

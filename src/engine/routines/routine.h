@@ -93,6 +93,15 @@ class RoutineHandle {
   Handle<Object> running_;
 };
 
+// `co_await ThisRoutine()` does not wait; it gives the handle of the routine that is running.
+struct ThisRoutine {
+  RoutineHandle handle;
+
+  bool await_ready() const { return false; }
+  bool await_suspend(Routine::Frame asking);
+  RoutineHandle await_resume() const { return handle; }
+};
+
 // Runs the routine up to its first wait now. It ends with its owner.
 RoutineHandle StartRoutine(const Object* owner, Routine routine);
 

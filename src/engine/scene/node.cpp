@@ -1,14 +1,12 @@
 #include "engine/scene/node.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/core/fault.h"
 #include "engine/core/immortal.h"
+#include "engine/core/type_name.h"
 
 namespace kivo {
 namespace {
@@ -186,9 +184,7 @@ void Node::Wake(Component& component) {
 }
 
 void Node::ThrowMissing(const std::type_info& type) const {
-  const std::unique_ptr<char, void (*)(void*)> readable(
-      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
-  throw std::logic_error(Path() + " has no " + (readable ? readable.get() : type.name()));
+  throw std::logic_error(Path() + " has no " + TypeName(type));
 }
 
 }  // namespace kivo
