@@ -179,6 +179,14 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
   return *components_.emplace_back(std::move(component));
 }
 
+std::unique_ptr<Component> Node::Release(const Component& component) {
+  const auto place = std::ranges::find(components_, &component, &std::unique_ptr<Component>::get);
+  if (place == components_.end()) return nullptr;
+  std::unique_ptr<Component> released = std::move(*place);
+  components_.erase(place);
+  return released;
+}
+
 void Node::Wake(Component& component) {
   if (!std::exchange(component.awake_, true)) component.Awake();
 }

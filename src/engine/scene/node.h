@@ -113,6 +113,10 @@ class Node final : public Object {
     return component;
   }
 
+  // Hands a component over to another owner. It still belongs to this node, but neither searches
+  // nor the draw pass meet it any more.
+  std::unique_ptr<Component> Release(const Component& component);
+
   // This node's first T, or null.
   template <class T>
   T* Get() const {
