@@ -5,6 +5,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/draw/sprite.h"
+#include "engine/scene/component.h"
 
 namespace kivo {
 

@@ -35,6 +35,7 @@ class Gestures {
   static Gestures& Instance();
 
   // The camera through which touches pick; without one nothing is picked.
+  Camera* GetCamera() const { return camera_.Get(); }
   void SetCamera(Camera* camera);
 
   Event TouchStart, TouchUp;
