@@ -22,6 +22,7 @@ class Application {
   void StartGame();
 
   // Runs one frame. Headless, it takes a sixtieth of a second of game time and draws nothing.
+  // Throws a one-line error when the game has found that it cannot go on.
   void Step();
 
   // Runs frames until the window is closed or the game quits.

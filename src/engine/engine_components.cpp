@@ -1,6 +1,11 @@
 #include "engine/engine_components.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/line_renderer.h"
+#include "engine/draw/sprite_mask.h"
+#include "engine/draw/sprite_renderer.h"
+#include "engine/draw/text/text_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/resources/template.h"
 
@@ -8,6 +13,12 @@ namespace kivo {
 
 void RegisterEngineComponents() {
   // Drawing
+  RegisterComponent<Camera>("camera");
+  RegisterComponent<SortingGroup>("group");
+  RegisterComponent<TextMesh>("label");
+  RegisterComponent<LineRenderer>("line");
+  RegisterComponent<SpriteMask>("mask");
+  RegisterComponent<SpriteRenderer>("sprite");
 
   // Motion and sound
   RegisterComponent<AudioSource>("audio");

@@ -39,7 +39,7 @@ class Texture {
   // The pixels of a texture made from a bitmap, to be changed before it is next drawn.
   Bitmap& Edit();
 
-  // For cameras: the emptied list that is to be drawn into this texture before it is next used.
+  // For cameras: the list that is to be drawn into this render target before it is next used.
   DrawList& Record();
 
   // For the draw pass: brings the device's copy up to date. A file that cannot be read is

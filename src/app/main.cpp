@@ -1,0 +1,21 @@
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <exception>
+
+#include "app/application.h"
+#include "app/options.h"
+
+int main(int argc, char** argv) {
+  try {
+    if (const auto options = kivo::ParseOptions(argc, argv)) {
+      kivo::Application application(*options);
+      application.StartGame();
+      application.Run();
+    }
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "kivo: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

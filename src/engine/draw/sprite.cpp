@@ -1,0 +1,151 @@
+#include "engine/draw/sprite.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/immortal.h"
+#include "engine/resources/fields.h"
+#include "engine/resources/resources.h"
+
+namespace kivo {
+
+// The content's "sprites.index", read on first use; each sprite is made when first asked for.
+class SpriteIndex {
+ public:
+  static SpriteIndex& Current() {
+    SpriteIndex& index = Immortal<SpriteIndex>();
+    if (index.folder_ != Resources::Folder()) index.Read();
+    return index;
+  }
+
+  SpriteRef Find(std::string_view path) {
+    const auto it = entries_.find(path);
+    return it == entries_.end() ? nullptr : SpriteOf(it->first, it->second);
+  }
+
+  std::vector<SpriteRef> FindAll(std::string_view path) {
+    if (path.ends_with('/')) path.remove_suffix(1);
+    std::vector<SpriteRef> all;
+    for (auto it = entries_.lower_bound(path); it != entries_.end(); ++it) {
+      const std::string& found = it->first;
+      if (!found.starts_with(path)) break;
+      if (found == path || found[path.size()] == '/') all.push_back(SpriteOf(found, it->second));
+    }
+    return all;
+  }
+
+ private:
+  struct Entry {
+    Fields fields;
+    SpriteRef sprite;
+  };
+
+  void Read() {
+    constexpr const char* kFile = "sprites.index";
+    *this = {};
+    const Fields index = Fields::Parse(kFile, Resources::Read(kFile).value_or("{}"));
+    for (auto& [path, fields] : index.Members()) entries_[path].fields = fields;
+    folder_ = Resources::Folder();
+  }
+
+  const SpriteRef& SpriteOf(const std::string& path, Entry& entry) {
+    if (!entry.sprite) entry.sprite = Make(path, entry.fields);
+    return entry.sprite;
+  }
+
+  // The first four numbers of a list, as two points.
+  static std::pair<Vec2, Vec2> Pairs(const Fields& list) {
+    const std::vector<Fields> items = list.Items();
+    if (items.size() < 4) list.Fail("expected four numbers");
+    return {{items[0].AsFloat(), items[1].AsFloat()}, {items[2].AsFloat(), items[3].AsFloat()}};
+  }
+
+  SpriteRef Make(const std::string& path, const Fields& fields) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name_ = path.substr(path.rfind('/') + 1);
+    sprite->texture_ = TextureOf(fields["texture"].AsText());
+
+    const auto [corner, extent] = Pairs(fields["rect"]);
+    const Vec2 offset = fields["offset"].AsVec2(Vec2(0));
+    sprite->size_ = fields["size"].AsVec2(extent);
+    sprite->pivot_ = fields["pivot"].AsVec2(sprite->size_ / 2.f);
+    sprite->visible_ = {offset, offset + extent};
+    sprite->texelOrigin_ = {corner.x - offset.x, corner.y + extent.y + offset.y};
+
+    sprite->middle_ = {Vec2(0), sprite->size_};
+    if (const Fields border = fields["border"]) {
+      const auto [low, high] = Pairs(border);
+      sprite->middle_ = {low, sprite->size_ - high};
+    }
+
+    for (const Fields& piece : fields["pieces"].Items()) {
+      const auto [topLeft, size] = Pairs(piece);
+      const Vec2 min = offset + Vec2(topLeft.x, extent.y - topLeft.y - size.y);
+      const Fields opaque = piece.Items().at(4);
+      sprite->pieces_.push_back(
+          {{min, min + size}, opaque.IsBool() ? opaque.AsBool() : opaque.AsInt() != 0});
+    }
+    if (sprite->pieces_.empty()) {
+      sprite->pieces_.push_back({sprite->visible_, fields["opaque"].AsBool(false)});
+    }
+    std::ranges::stable_partition(sprite->pieces_, &Sprite::Piece::opaque);
+    return sprite;
+  }
+
+  const TextureRef& TextureOf(const std::string& file) {
+    TextureRef& texture = textures_[file];
+    if (!texture) texture = Texture::FromResource(file);
+    return texture;
+  }
+
+  std::filesystem::path folder_;
+  std::map<std::string, Entry, std::less<>> entries_;
+  std::map<std::string, TextureRef> textures_;
+};
+
+SpriteRef Sprite::Load(std::string_view path) { return SpriteIndex::Current().Find(path); }
+
+std::vector<SpriteRef> Sprite::LoadAll(std::string_view path) {
+  return SpriteIndex::Current().FindAll(path);
+}
+
+SpriteRef Sprite::FromField(const Fields& path) {
+  const std::string text = path.AsText("");
+  if (text.empty()) return nullptr;
+  SpriteRef sprite = Load(text);
+  if (!sprite) path.Fail("there is no sprite \"" + text + "\"");
+  return sprite;
+}
+
+SpriteRef Sprite::Create(TextureRef texture, Rect rect, Vec2 pivot) {
+  if (!texture) return nullptr;
+  auto sprite = std::make_shared<Sprite>();
+  sprite->size_ = rect.Size();
+  sprite->pivot_ = pivot * rect.Size();
+  sprite->visible_ = sprite->middle_ = {Vec2(0), rect.Size()};
+  sprite->pieces_ = {{sprite->visible_}};
+  sprite->texelOrigin_ = {rect.min.x, texture->Height() - rect.min.y};
+  sprite->texture_ = std::move(texture);
+  return sprite;
+}
+
+SpriteRef Sprite::Create(TextureRef texture) {
+  if (!texture) return nullptr;
+  const Rect whole{Vec2(0), Vec2(texture->Width(), texture->Height())};
+  return Create(std::move(texture), whole);
+}
+
+const SpriteRef& Sprite::White() {
+  static const SpriteRef white = [] {
+    Bitmap bitmap(4, 4);
+    std::ranges::fill(bitmap.pixels, Pixel{255, 255, 255, 255});
+    // Only the middle, so that filtering never reaches the texture's edge.
+    auto sprite = std::make_shared<Sprite>(
+        *Create(Texture::FromBitmap(std::move(bitmap)), {Vec2(1), Vec2(3)}));
+    sprite->pieces_.front().opaque = true;
+    return sprite;
+  }();
+  return white;
+}
+
+}  // namespace kivo

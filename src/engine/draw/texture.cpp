@@ -1,0 +1,113 @@
+#include "engine/draw/texture.h"
+
+#include <unordered_set>
+#include <utility>
+
+#include "engine/core/fault.h"
+#include "engine/draw/gpu.h"
+#include "engine/draw/graphics.h"
+#include "engine/draw/pass/draw_list.h"
+#include "engine/resources/resources.h"
+
+namespace kivo {
+namespace {
+
+// The textures that have a copy on the device.
+std::unordered_set<Texture*>& Loaded() { return Immortal<std::unordered_set<Texture*>>(); }
+
+}  // namespace
+
+Texture::Texture() = default;
+
+Texture::~Texture() { Loaded().erase(this); }
+
+TextureRef Texture::FromResource(std::string path) {
+  TextureRef texture(new Texture);
+  texture->resource_ = std::move(path);
+  return texture;
+}
+
+TextureRef Texture::FromBitmap(Bitmap bitmap) {
+  TextureRef texture(new Texture);
+  texture->width_ = bitmap.width;
+  texture->height_ = bitmap.height;
+  texture->bitmap_ = std::move(bitmap);
+  return texture;
+}
+
+TextureRef Texture::FromImageBytes(std::string_view bytes) {
+  ImageDecoder* decoder = Graphics::Current().images;
+  auto bitmap = decoder ? decoder->Decode(bytes, ImageDecoder::Alpha::Straight) : std::nullopt;
+  return bitmap ? FromBitmap(std::move(*bitmap)) : nullptr;
+}
+
+TextureRef Texture::RenderTarget(int width, int height) {
+  TextureRef texture(new Texture);
+  texture->width_ = width;
+  texture->height_ = height;
+  texture->recorded_ = std::make_unique<DrawList>();
+  return texture;
+}
+
+TextureRef Texture::ReadPixels(int x, int y, int width, int height) {
+  Bitmap part(width, height);
+  if (Gpu* gpu = Graphics::Current().gpu) {
+    Load(*gpu);
+    part.Paste(gpu->Read(storage_.get()), -x, y + height - height_);
+  }
+  return FromBitmap(std::move(part));
+}
+
+Bitmap& Texture::Edit() {
+  storage_.reset();
+  return bitmap_;
+}
+
+DrawList& Texture::Record() {
+  undrawn_ = true;
+  return *recorded_;
+}
+
+void Texture::Load(Gpu& gpu) {
+  idleScreens_ = 0;
+  if (!storage_) {
+    storage_ = recorded_           ? gpu.Upload(Bitmap(width_, height_))
+               : resource_.empty() ? gpu.Upload(bitmap_)
+                                   : gpu.Upload(ReadResource());
+    Loaded().insert(this);
+  }
+  if (std::exchange(undrawn_, false)) {
+    recorded_->LoadTextures(gpu);
+    gpu.Draw(*recorded_, storage_.get());
+    recorded_->Reset({}, {});  // Lets go of the textures that it showed.
+  }
+}
+
+Bitmap Texture::ReadResource() {
+  const std::optional<std::string> bytes = Resources::Read(resource_);
+  ImageDecoder* decoder = Graphics::Current().images;
+  std::optional<Bitmap> bitmap;
+  if (bytes && decoder) bitmap = decoder->Decode(*bytes, ImageDecoder::Alpha::Premultiplied);
+  if (!bitmap) {
+    ReportFault("cannot read the texture " + resource_);
+    bitmap.emplace(1, 1);
+  }
+  width_ = bitmap->width;
+  height_ = bitmap->height;
+  return std::move(*bitmap);
+}
+
+void Texture::EndScreen(int screens) {
+  std::erase_if(Loaded(), [screens](Texture* texture) {
+    if (texture->resource_.empty() || texture->idleScreens_++ < screens) return false;
+    texture->storage_.reset();
+    return true;
+  });
+}
+
+void Texture::DropAll() {
+  for (Texture* texture : Loaded()) texture->storage_.reset();
+  Loaded().clear();
+}
+
+}  // namespace kivo

@@ -1,0 +1,60 @@
+#include "platform/graphics/image_files.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+namespace kivo {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+void Premultiply(Bitmap& bitmap) {
+  for (Pixel& pixel : bitmap.pixels) {
+    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+      *channel = (*channel * pixel.a + 127) / 255;
+    }
+  }
+}
+
+}  // namespace
+
+std::optional<Bitmap> SdlImageDecoder::Decode(std::string_view bytes, Alpha stored) {
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!stream) return std::nullopt;
+  return ConsumeSurface(IMG_Load_RW(stream, /*freesrc=*/1), stored);
+}
+
+void SavePng(const Bitmap& picture, const std::filesystem::path& file) {
+  Surface surface(
+      SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 24, SDL_PIXELFORMAT_RGB24),
+      SDL_FreeSurface);
+  if (!surface ||
+      SDL_ConvertPixels(picture.width, picture.height, SDL_PIXELFORMAT_RGBA32,
+                        picture.pixels.data(), picture.width * sizeof(Pixel), SDL_PIXELFORMAT_RGB24,
+                        surface->pixels, surface->pitch) != 0 ||
+      IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
+  }
+}
+
+std::optional<Bitmap> ConsumeSurface(SDL_Surface* surface, ImageDecoder::Alpha stored) {
+  Surface rgba(surface, SDL_FreeSurface);
+  if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!rgba || rgba->w == 0 || rgba->h == 0) return std::nullopt;
+
+  Bitmap bitmap(rgba->w, rgba->h);
+  for (int y = 0; y < bitmap.height; ++y) {
+    const char* row = static_cast<const char*>(rgba->pixels) + y * rgba->pitch;
+    std::memcpy(&bitmap.At(0, y), row, bitmap.width * sizeof(Pixel));
+  }
+  if (stored == ImageDecoder::Alpha::Straight) Premultiply(bitmap);
+  return bitmap;
+}
+
+}  // namespace kivo
