@@ -15,7 +15,7 @@ namespace kivo {
 namespace {
 
 // Raise it when the same source would sound different.
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 constexpr int kDefaultTempo = 200;
 // In decibels; the synthesiser's output is never quite zero.
 constexpr double kSilence = -85;

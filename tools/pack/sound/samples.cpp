@@ -22,6 +22,13 @@ float Peak(const Samples& sound) {
   return peak;
 }
 
+// A loop may start anywhere; starting where it crosses zero spares the first play a click.
+void StartAtZeroCrossing(Samples& loop) {
+  const auto crossing =
+      std::adjacent_find(loop.rbegin(), loop.rend(), [](float a, float b) { return a * b <= 0; });
+  if (crossing != loop.rend()) std::rotate(loop.rbegin(), crossing + 1, loop.rend());
+}
+
 void FadeIn(auto first, size_t count) {
   for (size_t i = 0; i < count; ++i) first[i] *= static_cast<float>(i) / count;
 }
@@ -62,6 +69,7 @@ void Trim(Samples& sound) {
 void WrapAround(Samples& sound, size_t length) {
   for (size_t i = length; i < sound.size(); ++i) sound[i % length] += sound[i];
   sound.resize(length);
+  StartAtZeroCrossing(sound);
 }
 
 void CrossFadeEnds(Samples& sound) {
@@ -72,6 +80,7 @@ void CrossFadeEnds(Samples& sound) {
     sound[i] = sound[i] * std::sin(angle) + sound[length + i] * std::cos(angle);
   }
   sound.resize(length);
+  StartAtZeroCrossing(sound);
 }
 
 void Mix(Samples& sound, const Samples& layer, size_t start) {
