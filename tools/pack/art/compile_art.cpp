@@ -1,0 +1,121 @@
+#include "pack/art/compile_art.h"
+
+#include "engine/resources/resources.h"
+#include "engine/resources/template.h"
+#include "pack/art/node_fields.h"
+#include "pack/common/files.h"
+#include "pack/common/parallel.h"
+#include "pack/common/text.h"
+#include "pack/image/atlas.h"
+
+namespace kivo {
+namespace {
+
+std::string TemplateFile(const Artwork& artwork) { return artwork.path + ".template"; }
+
+ArtJson IndexEntry(const ArtSprite& sprite, const AtlasBuilder::Place& place) {
+  const Picture& picture = sprite.picture;
+  const PixelArea& area = picture.area;
+  const glm::dvec2 bottom_left{sprite.frame.min.x, sprite.frame.max.y};
+  ArtJson entry = {
+      {"texture", place.texture},
+      {"rect", {place.x, place.y, area.width, area.height}},
+      {"size", JsonPair(sprite.frame.Size())},
+      {"offset", JsonPair(Upright(glm::dvec2(area.x, area.y + area.height) - bottom_left, 1))},
+      {"pivot", JsonPair(Upright(sprite.pivot - bottom_left, 1))},
+      {"opaque", picture.opaque}};
+  if (!sprite.border.empty()) entry["border"] = sprite.border;
+  for (const auto& [part, opaque] : picture.pieces) {
+    entry["pieces"].push_back(
+        {place.x + part.x, place.y + part.y, part.width, part.height, opaque});
+  }
+  return entry;
+}
+
+void WriteSprites(const ArtSprites& sprites, const PackContext& context) {
+  AtlasBuilder atlas;
+  for (const auto& [path, sprite] : sprites) atlas.Add(sprite->atlas, sprite->picture);
+  atlas.Write(context);
+
+  // A sprite a line, so that the index can be searched.
+  std::string index;
+  for (const auto& [path, sprite] : sprites) {
+    index += (index.empty() ? "\n" : ",\n") + ArtJson(path).dump() + ":" +
+             IndexEntry(*sprite, atlas.PlaceOf(sprite->atlas, sprite->picture)).dump();
+  }
+  context.output.Write("sprites.index", "{" + index + "\n}\n");
+}
+
+// `posture` is what the rotations and scales of the nodes above do to this one.
+void NoteNodes(const ArtNode& node, const SvgTransform& posture, const ArtNode& root,
+               Thing& thing) {
+  Thing::NodeFacts& facts = thing.nodes[node.path];
+  facts.position = Upright(posture(node.pivot) - root.pivot);
+  if (const auto all = node.fields.find("components"); all != node.fields.end()) {
+    for (const auto& component : all->items()) facts.components.insert(component.key());
+  }
+  for (const ArtNode& child : node.children)
+    NoteNodes(child, posture * child.Posture(), root, thing);
+}
+
+Thing ThingOf(const Artwork& artwork) {
+  Thing thing{.source = artwork.source, .path = artwork.path, .yaml = artwork.yaml};
+  thing.size = artwork.root.Outline().Size() / kArtPixelsPerUnit;
+  if (artwork.has_template) NoteNodes(artwork.root, {}, artwork.root, thing);
+  return thing;
+}
+
+// "/children/2/components/sprite/color" reads "sprite/color".
+std::string FieldName(const std::string& pointer) {
+  const std::string lead = "/components/";
+  const size_t at = pointer.find(lead);
+  return pointer.substr(at == pointer.npos ? pointer.rfind('/') + 1 : at + lead.size());
+}
+
+}  // namespace
+
+CompiledArt WriteArt(const ArtGallery& gallery, const PackContext& context) {
+  WriteSprites(gallery.sprites, context);
+
+  CompiledArt art;
+  for (const auto& [path, sprite] : gallery.sprites) art.sprites.insert(path);
+  art.things.resize(gallery.artworks.size());
+  ParallelFor(art.things.size(), [&](size_t index) {
+    const Artwork& artwork = gallery.artworks[index];
+    art.things[index] = ThingOf(artwork);
+    if (!artwork.has_template) return;
+    context.diagnostics.Guard(artwork.source->Where(), [&] {
+      context.output.Write(TemplateFile(artwork), TemplateJson(artwork.root).dump() + "\n");
+    });
+  });
+  return art;
+}
+
+void ValidateTemplates(const ArtGallery& gallery, const PackContext& context) {
+  Resources::SetFolder(context.output.Folder());
+  for (const Artwork& artwork : gallery.artworks) {
+    if (!artwork.has_template) continue;
+    context.diagnostics.Guard(artwork.source->Where(), [&] {
+      try {
+        Template::Validate(artwork.path,
+                           ReadBytes(context.output.Folder() / TemplateFile(artwork)));
+      } catch (const FieldError& error) {
+        throw ContentError(OriginOf(artwork.root, error.pointer),
+                           FieldName(error.pointer) + ": " + error.reason);
+      }
+    });
+  }
+}
+
+void CompileFonts(const PackContext& context) {
+  for (const SourceFile* source : context.sources.WithSuffix(".font")) {
+    const std::string list = ReadBytes(source->file);
+    const auto exists = [](const std::string& file) { return std::filesystem::exists(file); };
+    if (std::ranges::none_of(Words(list, "\r\n"), exists)) {
+      context.diagnostics.Report(source->Where(), "none of these font files is installed");
+    }
+    context.output.Write(source->name, list);
+  }
+}
+
+}  // namespace kivo
