@@ -1,5 +1,8 @@
 #include "engine/engine_components.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/armature.h"
+#include "engine/animation/particle_system.h"
 #include "engine/audio/audio_source.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/line_renderer.h"
@@ -21,6 +24,9 @@ void RegisterEngineComponents() {
   RegisterComponent<SpriteRenderer>("sprite");
 
   // Motion and sound
+  RegisterComponent<Animator>("animator");
+  RegisterComponent<Armature>("armature");
+  RegisterComponent<ParticleSystem>("particles");
   RegisterComponent<AudioSource>("audio");
 
   // Touch and canvas

@@ -2,9 +2,10 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
-#include <cstdlib>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -97,12 +98,22 @@ class OpenAlOutput final : public AudioOutput {
   Context context_;
 };
 
+// The system's sound libraries print a page of errors when there is no device, which is no error.
+ALCdevice* OpenDeviceQuietly() {
+  const int errors = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY);
+  dup2(nowhere, STDERR_FILENO);
+  ALCdevice* const device = alcOpenDevice(nullptr);
+  dup2(errors, STDERR_FILENO);
+  close(nowhere);
+  close(errors);
+  return device;
+}
+
 }  // namespace
 
 std::unique_ptr<AudioOutput> OpenSoundDevice() {
-  // Having no device is not an error worth printing.
-  setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
-  ALCdevice* device = alcOpenDevice(nullptr);
+  ALCdevice* const device = OpenDeviceQuietly();
   if (!device) return nullptr;
   const Context context(alcCreateContext(device, nullptr), [device](ALCcontext* closing) {
     alcMakeContextCurrent(nullptr);
