@@ -26,7 +26,7 @@ enum class EGameEvent {
   DRAGGER_MOVING = 21,
   // (KivoIndex dragged unit, Ray through its drop point)
   DRAGGER_MOVE_END = 22,
-  // (KivoIndex unit, std::vector<RaycastHit>)
+  // (KivoIndex unit, std::vector<RaycastHit2D>)
   PASS_RAYCAST_RES_PLACE_OR_DROP_CHECK = 23,
   // (KivoIndex unit, Handle<KivoHolderDecorator>, Handle<KivoHolderDecorator>, int, Vec3)
   ROLE_RELATED_PLACER_SET_AS_ROLE_FOOT = 24,
@@ -161,7 +161,7 @@ enum class HVGameEvent {
   PUZZLE_ITEM_COLLECTED = 128,
   // int or EBagItem: the used item
   PUZZLE_ITEM_USED = 129,
-  // (std::vector<RaycastHit> at the drop point, int bag item); answered
+  // (std::vector<RaycastHit2D> at the drop point, int bag item); answered
   PUZZLE_ITEM_TRY_TRIGGER_UNIT = 130,
   // Handle<Node>
   INIT_CATHEDRAL_FRONTTABLE_POS = 131,
@@ -173,9 +173,9 @@ enum class HVGameEvent {
   CHANGE_JUICEBOTTLE_FRUIT = 134,
   // int
   TRY_TO_ADD_FRUIT_TO_MIXER = 135,
-  // (std::vector<int>, Handle<Collider>, int)
+  // (std::vector<int>, Handle<Collider2D>, int)
   TRY_TO_FULLFILL_WATER_CONTAINER = 136,
-  // (std::vector<int>, Handle<Collider>)
+  // (std::vector<int>, Handle<Collider2D>)
   TRY_TO_EMPTY_WATER_CONTIANER = 137,
   INIT_PHOTOGRAPH_STATE = 138,
   // (KivoIndex photo, sprite, texture)
@@ -192,9 +192,9 @@ enum class HVGameEvent {
   DEFAULT_GIFT_RESET_STATE = 146,
   WhAC_A_MOLE_GAME_FINISHED = 147,
   READYROOM_PUZZLE_TRIGGER_ONE = 148,
-  // Handle<Collider>
+  // Handle<Collider2D>
   TRY_TO_WATERING_SOIL = 149,
-  // (KivoIndex petal, int its unit id, Handle<Collider> under it); answered
+  // (KivoIndex petal, int its unit id, Handle<Collider2D> under it); answered
   HOTEL_WATERPOOL_PETAL = 150,
   PRESS_HOTEL_WALLPAINT_BUTTON = 151,
   // (std::string, Handle<RectTransform>)
@@ -206,7 +206,7 @@ enum class HVGameEvent {
   UPDATE_RING_FACADE = 155,
   // (sprite, Vec2, sprite, Vec2)
   GENERATE_CUSTOM_RING = 156,
-  // (Handle<Collider>, int)
+  // (Handle<Collider2D>, int)
   REGIST_COFFEE_CUP_COLLIDER = 157,
   // bool
   SEASHORE_PLATFORM_UPDATE_SOUND = 158,
@@ -220,7 +220,7 @@ enum class HVGameEvent {
   // bool
   HIDDENROOM_FOUNTAIN_STATE_UPDATE = 165,
   BAG_PUZZLE_PANEL_OPERATED = 166,
-  // Handle<Collider> that the touch hit first
+  // Handle<Collider2D> that the touch hit first
   TRIGGER_CLICKABLE_BALLOON = 167,
   // Vec2, or none
   LINE_FINISH = 168,

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kivo {
 
@@ -20,5 +21,12 @@ inline std::string_view Trimmed(std::string_view text) {
   if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
+
+// The parts between the separators, empty ones included. They point into `text`.
+std::vector<std::string_view> SplitAt(std::string_view text, char separator);
+
+// The whole text as a number; anything else throws an error that quotes it.
+int IntOf(std::string_view text);
+float FloatOf(std::string_view text);
 
 }  // namespace kivo

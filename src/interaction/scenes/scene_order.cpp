@@ -1,0 +1,58 @@
+#include <algorithm>
+#include <cstdlib>
+
+#include "interaction/scenes/abs_kivo_scene.h"
+
+namespace kivo {
+namespace {
+
+constexpr int kHighestOrder = 32767;
+
+// Whether the scene gives the unit its orders. What lies on a holder gets them from that holder.
+bool IsStacked(const Handle<IKivoUnit>& unit) {
+  return unit.IsLive() && unit->IsStoredInSceneUnits();
+}
+
+}  // namespace
+
+void AbsKivoScene::ReOrder(int baseOrder, bool) {
+  std::vector<Handle<IKivoUnit>> stack = units_.Values();
+  std::erase_if(stack, std::not_fn(IsStacked));
+  std::ranges::stable_sort(stack, {}, [](const auto& unit) { return unit->OrderCondition(); });
+
+  orderedUnits_.Clear();
+  int last = baseOrder + 1;
+  for (const Handle<IKivoUnit>& unit : stack) last = Stack(*unit, last);
+  order_ = {baseOrder + 1, last};
+}
+
+void AbsKivoScene::ReorderAll(KivoIndex index) {
+  if (const Handle<IKivoUnit> unit = units_.Get(index)) ReorderAll(unit.Get());
+}
+
+void AbsKivoScene::ReorderAll(IKivoUnit* unit) {
+  if (std::abs(order_.OrderMax - kHighestOrder) <= MAX_SORTORDER_THRESHOLD) return ReOrder(0, true);
+  if (!unit || unit->ifDisposed()) return;
+
+  unit->ReOrder(unit->RenderOrder().OrderMin - 1, true);
+  KivoRenderOrder* entry = orderedUnits_.Find(unit->UnitIndex());
+  if (!entry) return;
+  *entry = unit->RenderOrder();
+
+  std::vector<KivoIndex> above = orderedUnits_.Keys();
+  above.erase(above.begin(), std::ranges::find(above, unit->UnitIndex()) + 1);
+  std::erase_if(above, [this](KivoIndex index) { return !IsStacked(units_.Get(index)); });
+
+  // No renderer has the first order of a range, so a unit may grow into that of the next.
+  int last = entry->OrderMax;
+  if (last == (above.empty() ? *entry : orderedUnits_.Get(above.front())).OrderMin) return;
+  for (const KivoIndex index : above) last = Stack(*units_.Get(index), last);
+  order_.OrderMax = last;
+}
+
+int AbsKivoScene::Stack(IKivoUnit& unit, int baseOrder) {
+  unit.ReOrder(baseOrder, true);
+  return (orderedUnits_[unit.UnitIndex()] = unit.RenderOrder()).OrderMax;
+}
+
+}  // namespace kivo
