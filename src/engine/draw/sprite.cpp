@@ -70,7 +70,8 @@ class SpriteIndex {
     sprite->size_ = fields["size"].AsVec2(extent);
     sprite->pivot_ = fields["pivot"].AsVec2(sprite->size_ / 2.f);
     sprite->visible_ = {offset, offset + extent};
-    sprite->texelOrigin_ = {corner.x - offset.x, corner.y + extent.y + offset.y};
+    const Vec2 origin(corner.x - offset.x, corner.y + extent.y + offset.y);
+    sprite->texelOrigin_ = origin;
 
     sprite->middle_ = {Vec2(0), sprite->size_};
     if (const Fields border = fields["border"]) {
@@ -80,10 +81,8 @@ class SpriteIndex {
 
     for (const Fields& piece : fields["pieces"].Items()) {
       const auto [topLeft, size] = Pairs(piece);
-      const Vec2 min = offset + Vec2(topLeft.x, extent.y - topLeft.y - size.y);
-      const Fields opaque = piece.Items().at(4);
-      sprite->pieces_.push_back(
-          {{min, min + size}, opaque.IsBool() ? opaque.AsBool() : opaque.AsInt() != 0});
+      const Vec2 min = Vec2(topLeft.x - origin.x, origin.y - topLeft.y - size.y);
+      sprite->pieces_.push_back({{min, min + size}, piece.Items().at(4).AsBool()});
     }
     if (sprite->pieces_.empty()) {
       sprite->pieces_.push_back({sprite->visible_, fields["opaque"].AsBool(false)});
