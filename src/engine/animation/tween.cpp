@@ -1,6 +1,7 @@
 #include "engine/animation/tween.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/core/immortal.h"
@@ -40,6 +41,7 @@ class RunningTween final : public Object {
   Handle<const Object> owner;
   Ease ease = Ease::OutQuad;
   int loops = 1;
+  bool completing = false;  // Its callbacks may ask for completion again.
   Action onUpdate;
   Action onComplete;
   std::vector<std::unique_ptr<RunningTween>> parts;
@@ -188,6 +190,7 @@ void Tween::Kill() const {
 
 void Tween::Complete() const {
   constexpr double kLongerThanAnyTween = 1e9;
+  if (!running_ || std::exchange(running_->completing, true)) return;
   if (IsRunning() && !running_->IsEndless()) running_->Run(kLongerThanAnyTween);
   Kill();
 }

@@ -48,6 +48,7 @@ TEST_F(TweenTest, KillIsSilentAndCompleteIsNot) {
   EXPECT_EQ(completions, 0);
 
   const Tween tween = Rise(5, 1);
+  tween.OnUpdate([tween] { tween.Complete(); });
   tween.Complete();
   EXPECT_EQ(Y(), 5);
   tween.Complete();
