@@ -7,6 +7,7 @@
 
 namespace kivo {
 
+class CEvent;
 class RoleBody;
 
 // The view of a character. content/characters/_body.svg shows the nodes it needs.
@@ -46,7 +47,9 @@ class KivoRoleView : public AbsKivoView {
   int NumberFrom(int lastOrder, bool ifSaveOrder) override;
   // Hangs by one hand, at a world x and, if `y` is given, at that height.
   void HangUp(bool leftPose, float x, std::optional<float> y);
-  void ExitHangUp();
+  void OnHangUp(const CEvent& e);
+  void OnHangUpAtPos(const CEvent& e);
+  void OnExitHangUp(const CEvent& e);
 
   std::unique_ptr<IBody> mainBody_;
 };

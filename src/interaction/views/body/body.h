@@ -12,6 +12,8 @@ class Collider2D;
 class IBodyHead;
 class IKivoUnit;
 class Node;
+class RoleMainBody;
+class Sprite;
 
 // What a collider of a character stands for. "Mouse" is the mouth.
 enum class EBodyColliderType { Invalid = 0, Mouse = 1, LeftHand = 2, RightHand = 3, WholeBody = 4 };
@@ -43,6 +45,10 @@ class IBody : public Object, public IKivoSorter {
   Node& StoredRoot() const { return *storedRoot_; }
   // Null for a headless dummy.
   virtual IBodyHead* Head() const = 0;
+  // Null for a dummy that is only a head.
+  virtual RoleMainBody* Body() const = 0;
+  // Sets the "_MaskTex" of the clothes on the main body.
+  void SetBodyClothesExtraMask(std::shared_ptr<const Sprite> mask);
 
   // How the holder slots what is worn and held into the body's drawing order.
   void SetForeHeadwearReorderAct(ReorderAct act);

@@ -11,8 +11,7 @@ class FakeRoleBody : public IBody {
   explicit FakeRoleBody(const BodyNodes& nodes);
 
   IBodyHead* Head() const override { return head_.get(); }
-  // Null for a head alone.
-  RoleMainBody* Body() const { return body_.get(); }
+  RoleMainBody* Body() const override { return body_.get(); }
 
   // Back to front: the headwear's back, the main body, the head, the headwear's fore.
   void ReOrder(int baseOrder, bool ifSaveOrder) override;

@@ -75,6 +75,7 @@ class RoleHead : public IBodyHead {
   void OpenMouthFor(KivoIndex food);
   void Swallow();
   void ReportEaten(KivoIndex food);
+  void ShowGrass(bool shown);
 
   Handle<Armature> dbHead_;
   Handle<Collider2D> mouseCollider_;

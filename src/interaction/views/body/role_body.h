@@ -7,6 +7,7 @@
 
 namespace kivo {
 
+class CEvent;
 class KivoClothesView;
 
 // A character's body: a jointed paper doll that poses, eats, reaches and swings.
@@ -15,6 +16,7 @@ class RoleBody : public IBody {
   explicit RoleBody(const BodyNodes& nodes);
 
   IBodyHead* Head() const override { return head_.get(); }
+  RoleMainBody* Body() const override { return body_.get(); }
   RoleArm& Arm(bool left) { return left ? leftArm_ : rightArm_; }
 
   void SetLeftHandheldReorderAct(ReorderAct act) override;
@@ -60,15 +62,16 @@ class RoleBody : public IBody {
  private:
   void AddEvent();
   void Step();
-  void StartEatUnitHandle(KivoIndex food);
-  void SetLegs(float leftAngle);
+  void StartEatUnitHandle(const CEvent& e);
+  void StartDrinkUnitHandle(const CEvent& e);
+  void StartGrowGrassHandle(const CEvent& e);
   void LetLegsSwing(bool swing);
   // In the order in which they are drawn.
   std::array<RoleDressedPart*, 5> DressedParts();
 
   Handle<Node> bodyRoot_;
   std::unique_ptr<RoleHead> head_;
-  RoleMainBody body_;
+  std::unique_ptr<RoleMainBody> body_;
   RoleArm leftArm_;
   RoleArm rightArm_;
   RoleLeg leftLeg_;
