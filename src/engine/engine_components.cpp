@@ -4,6 +4,13 @@
 #include "engine/animation/armature.h"
 #include "engine/animation/particle_system.h"
 #include "engine/audio/audio_source.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/layout.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/scroll_rect.h"
+#include "engine/canvas/text.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/line_renderer.h"
 #include "engine/draw/sprite_mask.h"
@@ -31,6 +38,19 @@ void RegisterEngineComponents() {
 
   // Touch and canvas
   RegisterComponent<Collider2D>("collider");
+  RegisterComponent<Canvas>("canvas");
+  RegisterComponent<RectTransform>("rect");
+  RegisterComponent<Image>("image");
+  RegisterComponent<Text>("text");
+  RegisterComponent<EmptyGraphic>("hitArea");
+  RegisterComponent<Button>("button");
+  RegisterComponent<Toggle>("toggle");
+  RegisterComponent<ScrollRect>("scroll");
+  RegisterComponent<CanvasGroup>("canvasGroup");
+  RegisterComponent<RectClip>("clip");
+  RegisterComponent<VerticalLayout>("verticalLayout");
+  RegisterComponent<GridLayout>("gridLayout");
+  RegisterComponent<SizeFitter>("fitter");
 }
 
 }  // namespace kivo

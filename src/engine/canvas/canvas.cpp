@@ -18,6 +18,7 @@ void Canvas::Load(const Fields& fields) {
 }
 
 void Canvas::Awake() {
+  if (cameraTag_.empty()) return;
   FaceCamera();
   FrameLoop::On(FrameLoop::Phase::Late).Add(Bind(this, &Canvas::FaceCamera));
 }
@@ -48,7 +49,7 @@ Canvas* Canvas::RootOf(const Node& node) {
 }
 
 Camera* Canvas::FindCamera() {
-  if (!camera_) {
+  if (!camera_ && !cameraTag_.empty()) {
     if (const Node* node = Node::FindWithTag(cameraTag_)) camera_ = node->Get<Camera>();
   }
   return camera_.Get();

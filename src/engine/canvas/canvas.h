@@ -12,8 +12,9 @@ class Camera;
 // Gives the graphics on and below its node their place in the drawing order; among themselves they
 // keep hierarchy order. A nested canvas without an order of its own takes that of the one above.
 //
-// The outermost canvas is the root. It stands in the world before its camera, follows it and fills
-// its view, scaled so that the reference size fits the view's width or height.
+// The outermost canvas is the root. One that names a camera stands in the world before it, follows
+// it and fills its view, scaled so that the reference size fits the view's width or height. One
+// that names none stays where it is put, and takes no touches.
 class Canvas final : public SortedComponent {
  public:
   void Load(const Fields& fields) override;
@@ -37,7 +38,7 @@ class Canvas final : public SortedComponent {
   Camera* FindCamera();
   void FaceCamera();
 
-  std::string cameraTag_ = "UICamera";
+  std::string cameraTag_;
   Handle<Camera> camera_;
   Vec2 reference_{1920, 1080};
   float match_ = 0;

@@ -1,0 +1,91 @@
+#include "drive/run.h"
+
+#include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "drive/vocabulary.h"
+#include "engine/core/fault.h"
+
+namespace kivo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TemporaryFolder {
+ public:
+  TemporaryFolder() {
+    std::string name = fs::temp_directory_path() / "kivo-drive-XXXXXX";
+    if (!mkdtemp(name.data())) throw ScriptError("cannot make a temporary folder");
+    path = name;
+  }
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  ~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+  }
+
+  fs::path path;
+};
+
+bool PlayLine(const ScriptLine& line, Stage& stage) {
+  try {
+    Vocabulary::Instance().RunStep(Words(line.text), stage);
+    if (TakeFaultCount() > 0) throw ScriptError("the game reported a fault");
+    return true;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}: {}\n  {}\n", line.place, line.text, error.what());
+    Guarded([&] { stage.SavePicture("failure"); });
+    return false;
+  }
+}
+
+bool PlaySitting(const Sitting& sitting, const std::string& scene, const Options& options,
+                 const fs::path& shots) {
+  try {
+    if (!sitting.save.empty()) {
+      fs::create_directories(options.dataDir);
+      fs::copy(sitting.save, options.dataDir,
+               fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+    Stage stage(options, scene, shots);
+    for (const ScriptLine& line : sitting.lines) {
+      if (!PlayLine(line, stage)) return false;
+    }
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "the game did not start: {}\n", error.what());
+    return false;
+  }
+  return TakeFaultCount() == 0;
+}
+
+bool Passed(pid_t child) {
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) < 0) throw ScriptError(std::strerror(errno));
+  if (WIFSIGNALED(status)) fmt::print(stderr, "the game died: {}\n", strsignal(WTERMSIG(status)));
+  return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+}
+
+}  // namespace
+
+bool Play(const Script& script, Options options, const fs::path& shots) {
+  std::optional<TemporaryFolder> temporary;
+  if (options.dataDir.empty()) options.dataDir = temporary.emplace().path;
+  for (const Sitting& sitting : script.sittings) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    // std::exit does not unwind, so the temporary folder outlives the child.
+    if (child == 0) {
+      std::exit(PlaySitting(sitting, script.scene, options, shots) ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    if (!Passed(child)) return false;
+  }
+  return true;
+}
+
+}  // namespace kivo
