@@ -50,6 +50,7 @@ class KindRegistry {
     constexpr std::string_view name = EnumName<Kind>();
     Add({FamilyOf(Kind), static_cast<int>(Kind), name, !inheritsReOrder, &Create<Class>});
   }
+  void Add(const BehaviourKind& kind);
 
   // Each answers null for a kind without a class.
   const BehaviourKind* Find(EKivoBehaviourType family, std::string_view name) const;
@@ -66,7 +67,6 @@ class KindRegistry {
                                                             int behaviourId, int resultId) {
     return std::make_unique<Class>(std::move(inner), behaviourId, resultId);
   }
-  void Add(const BehaviourKind& kind);
 
   std::vector<BehaviourKind> kinds_;
 };
