@@ -5,6 +5,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "app/game_setup.h"
 #include "app/kinds/kinds.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/device.h"
@@ -99,7 +100,9 @@ Application::Application(const Options& options) : options_(options) {
   Random() = RandomSource(
       options.seed.value_or(options.headless ? kHeadlessSeed : std::random_device()()));
   RegisterEngineComponents();
+  RegisterGameComponents();
   RegisterKinds();
+  SetUpHost(options);
   platform_ = std::make_unique<Platform>(options);
 }
 

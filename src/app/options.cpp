@@ -49,6 +49,8 @@ std::filesystem::path DefaultContentDir() {
 
 std::optional<Options> ParseOptions(int argc, const char* const* argv) {
   Options options{.dataDir = DefaultDataDir(), .contentDir = DefaultContentDir()};
+  const auto ownSettings = options.contentDir.parent_path() / "settings.conf";
+  if (std::filesystem::exists(ownSettings)) options.settingsFile = ownSettings;
   std::optional<std::string> size;
 
   CLI::App app("Kivo, a touch role-play game for young children.", "kivo");
@@ -57,6 +59,9 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
       ->type_name("DIR");
   app.add_option("--content", options.contentDir, "The compiled content (beside the program)")
       ->type_name("DIR");
+  app.add_option("--settings", options.settingsFile,
+                 "The settings (settings.conf beside the program)")
+      ->type_name("FILE");
   app.add_option("--size", size, "The window's size in pixels")->type_name("WxH");
   app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
   app.add_option("--lang", options.language, "en or zh (from the locale)")->type_name("LANG");

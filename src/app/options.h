@@ -15,9 +15,10 @@ struct WindowSize {
 
 // How one run of the game is set up.
 struct Options {
-  std::filesystem::path dataDir;     // Saves and settings; created when missing.
-  std::filesystem::path contentDir;  // What kivo-pack compiled.
-  std::optional<WindowSize> size;    // Default: fits the desktop; 1920 x 1080 when headless.
+  std::filesystem::path dataDir;       // Saves; created when missing.
+  std::filesystem::path contentDir;    // What kivo-pack compiled.
+  std::optional<WindowSize> size;      // Default: fits the desktop; 1920 x 1080 when headless.
+  std::filesystem::path settingsFile;  // Empty: the settings as shipped.
   bool fullscreen = false;
   std::string language;  // A locale name such as "en" or "zh_CN"; empty takes the user's.
   bool log = false;      // Keeps the log on after the game has switched it off.

@@ -26,11 +26,8 @@ bool GameCore::IsBooted() { return instance && instance->booted_; }
 MonoHandle& GameCore::MonoHandle() const { return *Handle<kivo::MonoHandle>(monoHandle_.get()); }
 
 int GameCore::LanguageID() {
-  if (languageID_ == 0) {
-    const std::string language = LowerCase(Device::Current().systemLanguage);
-    languageID_ = language.find("chinese") != std::string::npos ? kChinese : kEnglish;
-  }
-  return languageID_;
+  const std::string language = LowerCase(Device::Current().systemLanguage);
+  return language.find("chinese") != std::string::npos ? kChinese : kEnglish;
 }
 
 const localizationItem& GameCore::LanguageInfoCfg() {

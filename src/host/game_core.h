@@ -26,7 +26,7 @@ class GameCore final : public Actor {
   kivo::MonoHandle& MonoHandle() const;
 
   // kChinese on a device set to any kind of Chinese, else kEnglish.
-  int LanguageID();
+  static int LanguageID();
   // The localization row of that language; throws when the table lacks it.
   const localizationItem& LanguageInfoCfg();
 
@@ -45,7 +45,6 @@ class GameCore final : public Actor {
  private:
   std::unique_ptr<kivo::MonoHandle> monoHandle_;
   bool booted_ = false;
-  int languageID_ = 0;
   const localizationItem* languageInfoCfg_ = nullptr;
   bool ifPause_ = false;
   double loseFocusTimer_ = 0;

@@ -8,7 +8,7 @@
 namespace kivo {
 
 struct HttpLimits {
-  std::chrono::milliseconds timeout{10'000};
+  std::chrono::milliseconds timeout{5'000};
   size_t maxBytes = 4 << 20;
 };
 

@@ -21,8 +21,9 @@ std::string LanguageOfLocale(std::string_view locale) {
 }
 
 void OpenInBrowser(const std::string& url) {
-  const bool isWebLink = url.starts_with("https://") || url.starts_with("http://");
-  if (!isWebLink || SDL_OpenURL(url.c_str()) != 0) Log::Warning("cannot open " + url);
+  const bool isPage =
+      url.starts_with("https://") || url.starts_with("http://") || url.starts_with("itms-apps://");
+  if (!isPage || SDL_OpenURL(url.c_str()) != 0) Log::Warning("cannot open " + url);
 }
 
 }  // namespace kivo

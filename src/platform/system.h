@@ -11,8 +11,8 @@ std::string UserLocale();
 // The language of a locale name, as Device::systemLanguage has it.
 std::string LanguageOfLocale(std::string_view locale);
 
-// Opens an http or https link in the user's browser, with no shell in between. Other links could
-// start any program, and are only logged.
+// Opens a web page or the store's review page, with no shell in between. Other links could start
+// any program, and are only logged.
 void OpenInBrowser(const std::string& url);
 
 }  // namespace kivo

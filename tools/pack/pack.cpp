@@ -1,5 +1,6 @@
 #include "pack/pack.h"
 
+#include "app/game_setup.h"
 #include "pack/art/compile_art.h"
 #include "pack/rows/compile_rows.h"
 #include "pack/sound/compile_sounds.h"
@@ -25,6 +26,7 @@ void Compile(PackContext& context) {
   if (context.diagnostics.Failed()) return;
   const CompiledArt art = WriteArt(gallery, context);
   if (context.diagnostics.Failed()) return;
+  RegisterGameComponents();
   ValidateTemplates(gallery, context);
   CompileRows(context, art, sounds);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string_view>
 
 namespace kivo {
 
@@ -11,6 +13,16 @@ void ReadMember(const Json& record, const char* key, T& member) {
   const auto& object = record.template get_ref<const typename Json::object_t&>();
   const auto found = object.find(key);
   if (found != object.end() && !found->second.is_null()) found->second.get_to(member);
+}
+
+// The record that a text from outside holds; nothing when it holds none.
+template <class Record>
+std::optional<Record> ParseRecord(std::string_view text) {
+  try {
+    return nlohmann::json::parse(text).get<Record>();
+  } catch (const nlohmann::json::exception&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace kivo
