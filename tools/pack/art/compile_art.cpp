@@ -15,11 +15,13 @@ std::string TemplateFile(const Artwork& artwork) { return artwork.path + ".templ
 
 ArtJson IndexEntry(const ArtSprite& sprite, const AtlasBuilder::Place& place) {
   const Picture& picture = sprite.picture;
-  const PixelArea& area = picture.area;
+  // A clear rim from the page's padding keeps the edges smooth when the sprite is turned.
+  const int rim = place.has_clear_rim && sprite.border.empty() ? 1 : 0;
+  const PixelArea area = picture.area.Grown(rim);
   const glm::dvec2 bottom_left{sprite.frame.min.x, sprite.frame.max.y};
   ArtJson entry = {
       {"texture", place.texture},
-      {"rect", {place.x, place.y, area.width, area.height}},
+      {"rect", {place.x - rim, place.y - rim, area.width, area.height}},
       {"size", JsonPair(sprite.frame.Size())},
       {"offset", JsonPair(Upright(glm::dvec2(area.x, area.y + area.height) - bottom_left, 1))},
       {"pivot", JsonPair(Upright(sprite.pivot - bottom_left, 1))},

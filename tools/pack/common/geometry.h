@@ -46,6 +46,7 @@ struct PixelArea {
   int height = 0;
 
   bool IsEmpty() const { return width <= 0 || height <= 0; }
+  PixelArea Grown(int by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
   Extent ToExtent() const { return {{x, y}, {x + width, y + height}}; }
   bool operator==(const PixelArea&) const = default;
 };

@@ -80,7 +80,8 @@ void AtlasBuilder::LayOut(const std::string& name, Group& group, std::vector<Pag
       pages.back().height += height;
     }
     Page& page = pages[shelf->page];
-    entry->place = {page.texture, shelf->filled + kPadding, shelf->top + kPadding};
+    entry->place = {page.texture, shelf->filled + kPadding, shelf->top + kPadding,
+                    !entry->picture->opaque && entry->picture->pieces.empty()};
     shelf->filled += width;
     page.width = std::max(page.width, shelf->filled);
     page.entries.push_back(entry);
@@ -101,8 +102,7 @@ std::filesystem::path AtlasBuilder::Paint(const Page& page, BuildCache& cache) {
       const Pixmap part = Pixmap::LoadPng(entry->picture->png);
       const Place& place = entry->place;
       whole.Paste(part, part.Whole(), place.x, place.y);
-      const bool may_be_solid = entry->picture->opaque || !entry->picture->pieces.empty();
-      if (may_be_solid) Extrude(whole, {place.x, place.y, part.Width(), part.Height()});
+      if (!place.has_clear_rim) Extrude(whole, {place.x, place.y, part.Width(), part.Height()});
     }
     whole.SavePng(file);
   });

@@ -16,6 +16,7 @@ class AtlasBuilder {
     std::string texture;
     int x = 0;
     int y = 0;
+    bool has_clear_rim = false;
   };
 
   // Puts a picture, which must outlive the builder, on a page of `group`. A large one gets a

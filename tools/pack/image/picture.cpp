@@ -72,8 +72,7 @@ struct Trimmed {
 Trimmed PaintTrimmed(const std::string& markup, const std::optional<PixelArea>& frame) {
   const PixelArea expected = frame ? *frame : ExpectedArea(markup);
   for (int margin = frame ? 0 : kFirstMargin;; margin *= 4) {
-    const PixelArea view{expected.x - margin, expected.y - margin, expected.width + 2 * margin,
-                         expected.height + 2 * margin};
+    const PixelArea view = expected.Grown(margin);
     const Pixmap whole = Paint(markup, view);
     const PixelArea ink = whole.VisibleArea();
     const bool may_be_cut = ink.x == 0 || ink.y == 0 || ink.x + ink.width == view.width ||

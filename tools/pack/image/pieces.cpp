@@ -12,7 +12,7 @@ enum class Cover { kClear, kMixed, kSolid };
 
 Cover CoverOf(const Pixmap& pixmap, int x, int y) {
   // Filtering reads one pixel beyond the tile.
-  const PixelArea reach{x - 1, y - 1, kTile + 2, kTile + 2};
+  const PixelArea reach = PixelArea{x, y, kTile, kTile}.Grown(1);
   if (pixmap.HasAlpha(reach, 0)) return Cover::kClear;
   return pixmap.HasAlpha(reach, 255) ? Cover::kSolid : Cover::kMixed;
 }

@@ -227,7 +227,7 @@ class BehaviourRow {
   const Thing& thing_;
   const Family& family_;
   const SourceLocation& where_;
-  Settings settings_;
+  RowSettings settings_;
   const BehaviourKind& kind_;
 };
 
@@ -239,7 +239,7 @@ BehaviourIds AddBehaviourRows(RowBook& book, const Unit& unit, const BehaviourRe
 }
 
 std::vector<int> HoldAreasOf(const Unit& unit) {
-  const Settings& settings = unit.recipe.Find(EKivoBehaviourType::Holder)->settings;
+  const RowSettings& settings = unit.recipe.Find(EKivoBehaviourType::Holder)->settings;
   if (const Yaml* given = settings.Find("holdAreaType")) return AreasNamed(*given);
   std::vector<int> areas;
   for (const int area : {kPolygonArea, kPointArea}) {

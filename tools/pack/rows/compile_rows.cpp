@@ -36,7 +36,7 @@ void AddPlainRows(RowBook& book, const Yaml& rowsByTable) {
     for (const Yaml::Entry& row : rows.value.Entries()) {
       const int id = Yaml::Parse(row.key, row.where).Int();
       const std::vector<Column> draft = drafts.Named(rows.key)->Row(id);
-      book.Fill(draft, Settings(row.value));
+      book.Fill(draft, RowSettings(row.value));
       book.Add(*table, id, draft, row.where);
     }
   }

@@ -123,7 +123,7 @@ std::vector<int> RowBook::AcceptedUnits(const Yaml& list) {
   return {ids.begin(), ids.end()};
 }
 
-void RowBook::Fill(const std::vector<Column>& row, const Settings& settings) {
+void RowBook::Fill(const std::vector<Column>& row, const RowSettings& settings) {
   for (const auto& [key, entry] : settings) {
     const auto column = std::ranges::find(row, key, &Column::name);
     if (column == row.end()) throw ContentError(entry->where, "unknown key '" + key + "'");

@@ -29,7 +29,7 @@ class RowBook {
   std::vector<int> AcceptedUnits(const Yaml& list);
 
   // Sets the columns that `settings` names; any other key is a mistake.
-  void Fill(const std::vector<Column>& row, const Settings& settings);
+  void Fill(const std::vector<Column>& row, const RowSettings& settings);
   // Enters `row` under `id`, which must be free.
   void Add(AnyTable& table, int id, const std::vector<Column>& row, const SourceLocation& where);
   // Enters `row` under a free id from `first` to `last`, unless an equal row has one. Answers it.

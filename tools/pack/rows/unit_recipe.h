@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "interaction/kinds/behaviour_types.h"
-#include "pack/rows/settings.h"
+#include "pack/rows/row_settings.h"
 
 namespace kivo {
 
@@ -25,7 +25,7 @@ struct Family {
 struct BehaviourRecipe {
   const Family* family = nullptr;
   const Yaml* kind = nullptr;
-  Settings settings;
+  RowSettings settings;
   SourceLocation where;
 };
 
@@ -44,9 +44,9 @@ struct UnitRecipe {
   const BehaviourRecipe* Find(EKivoBehaviourType family) const;
 
   std::vector<BehaviourRecipe> behaviours;  // innermost first
-  std::optional<Settings> role;
-  Settings clothes;
-  Settings settings;  // the keys that are replaced as a whole
+  std::optional<RowSettings> role;
+  RowSettings clothes;
+  RowSettings settings;  // the keys that are replaced as a whole
   std::set<std::string> presets;
 
  private:

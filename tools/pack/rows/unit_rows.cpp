@@ -106,7 +106,7 @@ class UnitRows {
 
   int Clothes() {
     kivoClothesItem row{.clothesResPath = thing_.path};
-    Settings settings = unit_.recipe.clothes;
+    RowSettings settings = unit_.recipe.clothes;
     if (const Yaml* sheet = settings.Take("clothesResPath")) row.clothesResPath = sheet->Text();
     const auto isDrawn = [&](const std::string& sprite) {
       return book_.art.sprites.contains(row.clothesResPath + "/" + sprite);
@@ -175,7 +175,7 @@ class UnitRows {
   RowBook& book_;
   const Unit& unit_;
   const Thing& thing_;
-  const Settings& settings_;
+  const RowSettings& settings_;
   const RoleIds& roleIds_;
 };
 

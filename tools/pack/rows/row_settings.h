@@ -10,10 +10,10 @@
 namespace kivo {
 
 // Keys and values laid over one another. It points into the YAML, which must outlive it.
-class Settings {
+class RowSettings {
  public:
-  Settings() = default;
-  explicit Settings(const Yaml& map) { Overlay(map); }
+  RowSettings() = default;
+  explicit RowSettings(const Yaml& map) { Overlay(map); }
 
   void Set(const Yaml::Entry& entry) { entries_[entry.key] = &entry; }
   void Overlay(const Yaml& map) {
