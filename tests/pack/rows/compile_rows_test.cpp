@@ -124,6 +124,9 @@ TEST_F(RowsTest, EveryPlacementIsAUnitThatOthersCanName) {
               ElementsAre(fmt::format("{}:2", lamp.id), fmt::format("{}:1", far.id)));
   const int offsetId = Unit("shop/hat").unitAssetID % 130000 + 3 * 100;
   EXPECT_EQ(data.p_kivoHeadwearOffset.Dict.Get(offsetId).offset, "0.1;0.2");
+  for (const auto& [id, asset] : data.p_kivoAsset.Dict) {
+    EXPECT_EQ(data.p_kivoHeadwearOffset.Has(id % 130000 + 3 * 100), asset.assetPath == "shop/hat");
+  }
 }
 
 TEST_F(RowsTest, AMistakeStopsTheBuildAtItsLine) {

@@ -20,6 +20,17 @@ std::deque<Yaml> LoadAll(PackContext& context, const std::string& fileName) {
   return files;
 }
 
+// A misspelt file name would otherwise leave a thing silently without its rows.
+void ReportStrayFiles(PackContext& context) {
+  for (const SourceFile* source : context.sources.WithSuffix(".yaml")) {
+    const std::string name = source->file.filename();
+    if (name == "presets.yaml" || name == "rows.yaml" || name == "sounds.yaml") continue;
+    if (!context.sources.Find(source->Stem() + ".svg")) {
+      context.diagnostics.Report(source->Where(), "there is no drawing of this name");
+    }
+  }
+}
+
 void AddPresets(Presets& presets, const Yaml& file) {
   for (const Yaml::Entry& entry : file.Entries()) {
     if (!presets.emplace(entry.key, &entry.value).second) {
@@ -48,6 +59,7 @@ void CompileRows(PackContext& context, const CompiledArt& art,
                  std::span<const DeclaredSound> sounds) {
   RegisterKinds();
   Diagnostics& diagnostics = context.diagnostics;
+  ReportStrayFiles(context);
 
   const std::deque<Yaml> presetFiles = LoadAll(context, "presets.yaml");
   Presets presets;

@@ -4,18 +4,15 @@
 
 #include <algorithm>
 
+#include "engine/core/math.h"
 #include "interaction/kinds/model_types.h"
+#include "interaction/scenes/scene_role_pos.h"
 #include "pack/rows/behaviour_rows.h"
 
 namespace kivo {
 namespace {
 
-constexpr double kPixelsPerUnit = 100;
 constexpr double kHalfScreenWidth = 9.6;
-
-// The values of ERoleStoreType.
-constexpr int kStoredOnHolder = 1;
-constexpr int kStoredOnCatcher = 2;
 
 // The range of the camera's centre, which stays half a screen inside the art.
 std::pair<double, double> CameraRange(const Yaml* extent) {
@@ -55,10 +52,11 @@ std::string DefaultRole(RowBook& book, const Thing& backdrop, const Yaml& item,
   const glm::vec2 at = placement.at ? PointIn(backdrop, *placement.at) : container.position;
   // A world position, so it lies at the depth of the location's root.
   constexpr double kSceneDepth = 10;
-  return fmt::format("{}|{}|{}|{}|{}", role.id, container.id,
-                     isCatcher || areas.empty() ? kPointArea : areas.front(),
-                     VectorText({at.x, at.y, kSceneDepth}),
-                     isCatcher ? kStoredOnCatcher : kStoredOnHolder);
+  return fmt::format(
+      "{}|{}|{}|{}|{}", role.id, container.id,
+      isCatcher || areas.empty() ? kPointArea : areas.front(),
+      VectorText({at.x, at.y, kSceneDepth}),
+      static_cast<int>(isCatcher ? ERoleStoreType::DropperCatcher : ERoleStoreType::Holder));
 }
 
 }  // namespace

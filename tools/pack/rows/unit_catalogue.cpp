@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
+#include "engine/core/math.h"
 #include "pack/common/text.h"
 
 namespace kivo {
 namespace {
 
-constexpr double kPixelsPerUnit = 100;
 constexpr int kOrderStep = 10;
 
 }  // namespace

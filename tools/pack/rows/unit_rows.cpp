@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "interaction/kinds/kind_registry.h"
 #include "interaction/kinds/model_types.h"
@@ -13,7 +14,8 @@ namespace {
 
 // A headwear offset's id is its character's id times 100 plus its asset's id above this base.
 constexpr int kHeadwearAssetBase = 130000;
-constexpr int kLastSharedId = 99999;
+// The game looks an offset up for any headwear. Other assets lie where that finds none.
+constexpr int kFirstPlainAsset = 100000;
 
 using RoleIds = std::map<const Unit*, int>;
 
@@ -96,7 +98,8 @@ class UnitRows {
     }
     const Yaml* offsets = settings_.Find("headwearOffsets");
     if (!offsets) {
-      return book_.Share(book_.tables.p_kivoAsset, 1, kLastSharedId, row.Columns(), unit_.where);
+      return book_.Share(book_.tables.p_kivoAsset, kFirstPlainAsset, kHeadwearAssetBase - 1,
+                         row.Columns(), unit_.where);
     }
     const int id = book_.Share(book_.tables.p_kivoAsset, kHeadwearAssetBase + 1,
                                kHeadwearAssetBase + 99, row.Columns(), unit_.where);
@@ -125,7 +128,8 @@ class UnitRows {
     if (row.body.empty()) throw ContentError(unit_.where, "clothes export a sprite 'body'");
     if (row.roleModelPic.empty() && isDrawn("clothes")) row.roleModelPic = "clothes";
     book_.Fill(row.Columns(), settings);
-    return book_.Share(book_.tables.p_kivoClothes, 1, kLastSharedId, row.Columns(), unit_.where);
+    return book_.Share(book_.tables.p_kivoClothes, 1, std::numeric_limits<int>::max(),
+                       row.Columns(), unit_.where);
   }
 
   void HeadwearOffsets(const Yaml& offsets, int serial) {
