@@ -39,7 +39,11 @@ void Painter::DrawPart(const Sprite& sprite, const Rect& part, const Rect& box,
   const Vec2 scale = box.Size() / part.Size();
   const Affine toBox{{scale.x, 0}, {0, scale.y}, box.min - part.min * scale};
   const Affine toView = worldToView_ * toWorld * toBox;
-  for (const Sprite::Piece& piece : sprite.Pieces()) {
+
+  // Turned pieces would leave pinholes where the corner of one meets the side of another.
+  const Sprite::Piece whole{sprite.Visible()};
+  const bool turned = toView.x.y != 0 || toView.y.x != 0;
+  for (const Sprite::Piece& piece : turned ? std::span(&whole, 1) : std::span(sprite.Pieces())) {
     const Rect area = Intersection(piece.area, part);
     if (!HasArea(area)) continue;
     std::array<Vec2, 4> corners = Corners(area);

@@ -7,14 +7,15 @@
 namespace kivo {
 namespace {
 
-// Targets are drawn top row first, like every other texture.
+// Targets are drawn top row first, like every other texture. Keep `tint` before `uv`: the fast path
+// of Mesa 22's software rasteriser takes the first input for the colour, whichever it is.
 constexpr const char* kVertexSource = R"(#version 300 es
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 texel;
 layout(location = 2) in vec4 color;
 uniform vec4 scales;
-out vec2 uv;
 out vec4 tint;
+out vec2 uv;
 void main() {
   uv = texel * scales.zw;
   tint = color;
@@ -24,8 +25,8 @@ void main() {
 constexpr const char* kFragmentHead = R"(#version 300 es
 precision highp float;
 uniform highp sampler2D image;
-in vec2 uv;
 in vec4 tint;
+in vec2 uv;
 out vec4 result;
 )";
 
