@@ -94,6 +94,8 @@ struct Application::Platform : Object {
 };
 
 Application::Application(const Options& options) : options_(options) {
+  // Off from the first: the chatter of the splash would bury the one line that tells of trouble.
+  Log::SetEnabled(false);
   if (options.log) Log::KeepOn();
   OpenFolders(options);
   DescribeDevice(options);

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "engine/core/log.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/scene_loader.h"
 #include "host/ads/kivo_ads.h"
@@ -18,7 +17,6 @@ HeadlessGame::HeadlessGame() {
   std::string folder = std::filesystem::temp_directory_path() / "kivo-test-XXXXXX";
   if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make " + folder);
   options = {.dataDir = folder, .contentDir = BuildFolder() / "test-content", .headless = true};
-  Log::SetEnabled(false);
 }
 
 HeadlessGame::~HeadlessGame() { std::filesystem::remove_all(options.dataDir); }

@@ -49,6 +49,14 @@ void Wait(Words& words, Stage& stage) {
   stage.Wait(words.TakeNumber("the time in seconds"));
 }
 
+// For what depends on the data folder that the script was given.
+void When(Words& words, Stage& stage) {
+  const bool holds = Vocabulary::Instance().Check(words, stage).holds;
+  words.Require("then");
+  if (holds) Vocabulary::Instance().RunStep(words, stage);
+  words = Words("");
+}
+
 void Picture(Words& words, Stage& stage) { stage.SavePicture(words.Take("the picture's name")); }
 
 void Mark(Words& words, Stage& stage) {
@@ -83,6 +91,7 @@ void Tree(Words& words, Stage& stage) {
 void AddWatchingSteps(Vocabulary& vocabulary) {
   vocabulary.steps.insert({{"expect", Expect},
                            {"wait", Wait},
+                           {"when", When},
                            {"picture", Picture},
                            {"mark", Mark},
                            {"away", Away},
