@@ -38,7 +38,7 @@ void Gestures::Continue(int finger, Vec2 position) {
 void Gestures::End(int finger, Vec2 position) {
   Touch& touch = touches_[finger];
   if (position != touch.last.position) Continue(finger, position);
-  if (touch.moving) Report(touch.onCollider ? DragEnd : SwipeEnd, touch, position);
+  if (touch.moving) (touch.onCollider ? DragEnd : SwipeEnd)(touch.last);
   Report(TouchUp, touch, position);
 }
 

@@ -16,7 +16,8 @@ class Node;
 struct Gesture {
   int fingerIndex = 0;
   Vec2 position{};
-  // The movement since this finger's previous report.
+  // The movement since this finger's previous report. The end of a drag or swipe repeats that of
+  // its last step, so that a flick glides on whether or not the lift shares a frame with it.
   Vec2 deltaPosition{};
   // The node of the nearest collider under the finger when it came down, or empty.
   Handle<Node> pickedObject;

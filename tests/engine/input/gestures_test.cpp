@@ -30,7 +30,8 @@ class GesturesTest : public testing::Test, public Object {
   void Listen(Gestures::Event& event, std::string name) {
     event.Add(Bind(this, [this, name](const Gesture& gesture) {
       heard_ += fmt::format("{}{}", name, gesture.fingerIndex);
-      if (name == "drag" || name == "swipe") heard_ += fmt::format("{:+}", gesture.deltaPosition.x);
+      if (name.ends_with("drag") || name.ends_with("swipe"))
+        heard_ += fmt::format("{:+}", gesture.deltaPosition.x);
       if (name == "up" && gesture.pickedObject) heard_ += ":" + gesture.pickedObject->name;
       heard_ += ' ';
     }));
@@ -57,7 +58,7 @@ TEST_F(GesturesTest, ADragReportsEveryFrameAndEndsBeforeTheTouch) {
   StepFrames();
   MoveTo({600, 0});
   LiftAt({590, 0});
-  EXPECT_EQ(Heard(), "down0 drag(0 drag0+20 drag0+0 drag0+580 drag0-10 )drag0 up0:ball ");
+  EXPECT_EQ(Heard(), "down0 drag(0 drag0+20 drag0+0 drag0+580 drag0-10 )drag0-10 up0:ball ");
 }
 
 TEST_F(GesturesTest, FingersAreIndependentAndTakeTheLowestFreeIndex) {
@@ -71,7 +72,7 @@ TEST_F(GesturesTest, FingersAreIndependentAndTakeTheLowestFreeIndex) {
   FrameLoop::SetFocus(false);
   MoveTo({50, 0}, 22);
   LiftAt({50, 0}, 22);
-  EXPECT_EQ(Heard(), "up0 )swipe1 up1 ");
+  EXPECT_EQ(Heard(), "up0 )swipe1+0 up1 ");
 }
 
 TEST_F(GesturesTest, ATouchThatLandsOnTheCanvasNeverReachesTheScene) {

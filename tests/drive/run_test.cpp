@@ -1,0 +1,72 @@
+#include "drive/run.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "drive/words.h"
+#include "support/folders.h"
+
+namespace kivo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+// A driver that cannot fail proves nothing, so most of this is about failing.
+class DriveTest : public testing::Test {
+ protected:
+  DriveTest() { fs::create_directories(folder_ / "given"); }
+  ~DriveTest() override { fs::remove_all(folder_); }
+
+  void Write(const std::string& file, const std::string& text) {
+    std::ofstream(folder_ / file) << text;
+  }
+
+  // What the run complains of; empty when it passes.
+  std::string Complaint(const std::string& steps) {
+    Write("test.play", "#! scene engine/playground\n" + steps);
+    try {
+      const Script script = ReadScript(folder_ / "test.play");
+      const Options options{.contentDir = BuildFolder() / "test-content",
+                            .size = WindowSize{192, 108},
+                            .headless = true};
+      testing::internal::CaptureStderr();
+      const bool passed = Play(script, options, folder_);
+      const std::string said = testing::internal::GetCapturedStderr();
+      return passed ? "" : "failed: " + said;
+    } catch (const ScriptError& error) {
+      return error.what();
+    }
+  }
+
+ private:
+  fs::path folder_ = fs::path(testing::TempDir()) / ("kivo-drive-test-" + std::to_string(getpid()));
+};
+
+TEST_F(DriveTest, FailsWithTheLineAndTheReason) {
+  Write("loop.steps", "include loop.steps");
+  const std::pair<std::string, std::string> cases[] = {
+      {"wait 1\ntap buried", "test.play:3: tap buried\n  buried cannot be touched"},
+      {"tap asleep", "asleep is inactive"},
+      {"tap faraway", "faraway is off the screen"},
+      {"drag front to faraway", "faraway is off the screen"},
+      {"expect not visible misspelt", "there is no misspelt"},
+      {"wait until visible asleep within 1", "after 1 s, it is inactive"},
+      {"expect pixel front #00ff00", "it is #ff0000"},
+      {"expect visible front quickly", "\"quickly\" is not understood"},
+      {"restart\nlift", "finger 1 is not down"},
+      {"include loop.steps", "the includes never end"},
+  };
+  for (const auto& [steps, reason] : cases) EXPECT_THAT(Complaint(steps), HasSubstr(reason));
+}
+
+TEST_F(DriveTest, FindsTheUncoveredPartOfATargetAndKeepsASaveOverARestart) {
+  Write("given/note.txt", "a key");
+  Write("check.steps", "expect file $1 has \"a key\"  # from the save");
+  EXPECT_EQ(Complaint("save given\ntap back\nrestart\ninclude check.steps note.txt"), "");
+  EXPECT_THAT(Complaint("include check.steps note.txt"), HasSubstr("no such file"));
+}
+
+}  // namespace
+}  // namespace kivo
