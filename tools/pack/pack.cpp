@@ -14,20 +14,9 @@ std::string CompilerStamp() {
   return std::to_string(built.time_since_epoch().count());
 }
 
-// A misnamed YAML file would otherwise be passed over in silence.
-void ReportStrayFiles(const PackContext& context) {
-  for (const SourceFile* source : context.sources.WithSuffix(".yaml")) {
-    const std::filesystem::path name = source->file.stem();
-    const bool stands_alone = name == "rows" || name == "presets" || name == "sounds";
-    if (stands_alone || context.sources.Find(source->Stem() + ".svg")) continue;
-    context.diagnostics.Report(source->Where(), "there is no drawing of this name beside it");
-  }
-}
-
 void Compile(PackContext& context) {
   const std::vector<DeclaredSound> sounds = CompileSounds(context);
   CompileFonts(context);
-  ReportStrayFiles(context);
 
   // Each step needs the one before it whole, or it would report mistakes that are none.
   ArtGallery gallery;

@@ -57,7 +57,7 @@ TEST_F(PackedDrawings, SkeletonsAreDressedAndIncludesKeepTheirOwnIds) {
     <g into="head"><g node="bow" at="0 -20"/></g></svg>)");
   content_.Write("cast/twins.svg", R"(<svg><defs><circle id="hair" r="99"/></defs>
     <g node="a" include="ann"/><g node="b" include="cast/ann" at="300 0"/>
-    <g export="spare"><rect width="8" height="8" fill="leaf"/></g></svg>)");
+    <g export="spare"><rect width="8" height="8" fill="skin"/></g></svg>)");
   ASSERT_EQ(content_.Pack(), "");
 
   ExpectFields("cast/twins", R"({
@@ -66,7 +66,7 @@ TEST_F(PackedDrawings, SkeletonsAreDressedAndIncludesKeepTheirOwnIds) {
     "/children/2": null})");
   EXPECT_EQ(PixelOf("cast/twins/b/head", 5, 5), kRed);
   EXPECT_EQ(PixelOf("cast/twins/b/head", 5, -5), kGreen);
-  EXPECT_EQ(PixelOf("cast/twins/spare", 4, 4), kGreen);
+  EXPECT_EQ(PixelOf("cast/twins/spare", 4, 4), 0xff000000) << "an include's palette stays its own";
   EXPECT_EQ(SpriteEntry("cast/twins/a/head"), SpriteEntry("cast/twins/b/head")) << "stored once";
   EXPECT_FALSE(exists(content_.Output() / "cast/_body.template"));
 }
@@ -121,12 +121,6 @@ TEST_F(PackedDrawings, MistakesNameFileLineAndReason) {
     content_.Write("a.yaml", yaml);
     EXPECT_THAT(content_.Pack(), testing::HasSubstr(message));
   }
-}
-
-TEST_F(PackedDrawings, AYamlFileWithoutItsDrawingIsAMistake) {
-  content_.Write("cup.svg", "<svg/>");
-  content_.Write("cups.yaml", "nodes:");
-  EXPECT_THAT(content_.Pack(), testing::HasSubstr("cups.yaml: there is no drawing"));
 }
 
 TEST_F(PackedDrawings, ALaterRunFollowsItsSourcesAndTouchesNothingElse) {

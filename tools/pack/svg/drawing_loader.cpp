@@ -86,6 +86,7 @@ void DrawingLoader::Include(SvgElement& place, const SourceFile& source, const T
   const SourceFile& file = TakeIncluded(place, source, trail);
   Drawing part = ReadWithHouseStyle(file, trail);
   part.PrefixIds("i" + Fingerprint(file.name) + "-");
+  part.palette = {};  // Its colours are resolved, and must not displace those of the includer.
   gains.Inherit(part);
 
   // What the file says of its root node goes for the node that it becomes here.
