@@ -2,9 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <fstream>
 
 #include "drive/words.h"
+#include "engine/core/fault.h"
+#include "engine/core/time.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/scene/node.h"
 #include "support/folders.h"
 
 namespace kivo {
@@ -59,6 +64,17 @@ TEST_F(DriveTest, FailsWithTheLineAndTheReason) {
       {"include loop.steps", "the includes never end"},
   };
   for (const auto& [steps, reason] : cases) EXPECT_THAT(Complaint(steps), HasSubstr(reason));
+}
+
+TEST_F(DriveTest, FailsWhenTheGameReportsAFaultOrDies) {
+  FrameLoop::On(FrameLoop::Phase::Late).Add(Bind(Forever(), [] {
+    if (Time::FrameCount() == 90) ReportFault("on purpose");
+    if (Time::FrameCount() == 30 && Node::Roots().front()->At("canvas/switch/tick").IsActive()) {
+      std::raise(SIGTERM);
+    }
+  }));
+  EXPECT_THAT(Complaint("wait 1\nwait 1"), HasSubstr(":3: wait 1\n  the game reported a fault"));
+  EXPECT_THAT(Complaint("tap switch\nwait 1"), HasSubstr("the game died"));
 }
 
 TEST_F(DriveTest, FindsTheUncoveredPartOfATargetAndKeepsASaveOverARestart) {

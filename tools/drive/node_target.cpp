@@ -2,11 +2,14 @@
 
 #include <deque>
 
+#include "drive/stage.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/scroll_rect.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/pass/boxes.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/input/gestures.h"
 #include "engine/physics/raycast.h"
@@ -89,6 +92,33 @@ bool NodeTarget::IsTouchedAt(Vec2 pixel) const {
 std::string NodeTarget::DescribeTouchAt(Vec2 pixel) const {
   const Node* picked = PickAt(pixel);
   return picked ? picked->Path() : "nothing";
+}
+
+void NodeTarget::BringIntoView(Stage& stage, std::optional<int> carrying) {
+  constexpr int kMaxSlides = 10;
+  constexpr float kSeconds = 0.4f;
+  const auto* scroll = GetNode().GetInParents<ScrollRect>();
+  if (carrying || !scroll || WhyHidden() || !GetNode().IsWithin(scroll->Content().GetNode()))
+    return;
+  const Vec2 axes(scroll->horizontal, scroll->vertical);
+  Node& viewport = *scroll->Content().GetNode().Parent();
+  const Rect window =
+      Intersection(Mapped(CameraShowing(viewport).WorldToScreen(), RectOf(viewport).WorldBounds()),
+                   ScreenRect());
+  NodeTarget list(scroll->GetNode());
+  list.name = "the list of " + name;
+
+  for (int slide = 0; slide < kMaxSlides; ++slide) {
+    const Vec2 way = (window.Centre() - Area().Centre()) * axes;
+    if (window.Contains(window.Centre() - way)) return;
+    const int finger = stage.hand.FreeFinger();
+    const Vec2 grip = list.PixelToTouchWithin(window);
+    stage.hand.Press(finger, grip);
+    stage.hand.Slide(finger, grip + way, kSeconds);
+    stage.Wait(kSeconds);  // So that the list does not glide on.
+    stage.hand.Lift(finger);
+    stage.Wait(kSeconds);
+  }
 }
 
 Node& NodeTarget::GetNode() const {

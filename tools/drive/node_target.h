@@ -20,6 +20,8 @@ class NodeTarget : public Target {
   std::optional<std::string> WhyHidden() const override;
   bool IsTouchedAt(Vec2 pixel) const override;
   std::string DescribeTouchAt(Vec2 pixel) const override;
+  // Slides the list that it is on, if any.
+  void BringIntoView(Stage& stage, std::optional<int> carrying) override;
   Node& GetNode() const override;
 
  protected:

@@ -27,10 +27,12 @@ std::vector<Vec2> SpreadOver(const Rect& box) {
 
 Node& Target::GetNode() const { throw ScriptError(fmt::format("{} is not a node", name)); }
 
-Vec2 Target::PixelToTouch() const {
+Vec2 Target::PixelToTouch() const { return PixelToTouchWithin(ScreenRect()); }
+
+Vec2 Target::PixelToTouchWithin(const Rect& window) const {
   if (const auto why = WhyHidden()) throw ScriptError(fmt::format("{} {}", name, *why));
   const Rect area = Area();
-  const Rect shown{glm::max(area.min, ScreenRect().min), glm::min(area.max, ScreenRect().max)};
+  const Rect shown{glm::max(area.min, window.min), glm::min(area.max, window.max)};
   if (shown.Size().x < 0 || shown.Size().y < 0) {
     throw ScriptError(fmt::format("{} is off the screen, at {:.0f},{:.0f}", name, area.Centre().x,
                                   area.Centre().y));

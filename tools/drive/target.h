@@ -49,6 +49,8 @@ class Target {
   // The pixel nearest its middle at which a finger touches it. Throws ScriptError when it is
   // hidden, off the screen or covered.
   Vec2 PixelToTouch() const;
+  // The same for its part within a box of the screen.
+  Vec2 PixelToTouchWithin(const Rect& window) const;
 
   // As the script wrote it.
   std::string name;
