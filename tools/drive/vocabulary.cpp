@@ -8,9 +8,12 @@ namespace kivo {
 
 void AddFingerSteps(Vocabulary&);
 void AddWatchingSteps(Vocabulary&);
+void AddDirectEntry(Vocabulary&);
 void AddPointTargets(Vocabulary&);
+void AddUnitWords(Vocabulary&);
 void AddNodeTargets(Vocabulary&);
 void AddNodeConditions(Vocabulary&);
+void AddGameConditions(Vocabulary&);
 void AddOutputConditions(Vocabulary&);
 
 namespace {
@@ -19,11 +22,14 @@ Vocabulary Gather() {
   Vocabulary vocabulary;
   AddFingerSteps(vocabulary);
   AddWatchingSteps(vocabulary);
+  AddDirectEntry(vocabulary);
 
   AddPointTargets(vocabulary);
+  AddUnitWords(vocabulary);
   AddNodeTargets(vocabulary);  // Last of the targets, because any name may be a node's.
 
   AddNodeConditions(vocabulary);
+  AddGameConditions(vocabulary);
   AddOutputConditions(vocabulary);
   return vocabulary;
 }
