@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <string_view>
 
 namespace kivo {
 namespace {
@@ -26,10 +25,10 @@ glm::ivec2 FittingSize() {
   return {16 * unit, 9 * unit};
 }
 
-// Without a display SDL falls back on a driver that shows nothing.
-bool FellBackToNoDisplay() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
+// Left to itself, SDL falls back on a driver that shows nothing, and has Wayland complain where
+// there is no session. SDL_VIDEODRIVER still overrides this.
+const char* VisibleDrivers() {
+  return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
 }
 
 }  // namespace
@@ -38,15 +37,13 @@ GlContext::GlContext(Mode mode, std::optional<glm::ivec2> size) {
   if (mode == Mode::Offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  } else {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, VisibleDrivers());
   }
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("no display");
-  if (FellBackToNoDisplay()) {
-    SDL_SetError("neither X11 nor Wayland answers");
-    Fail("no display");
-  }
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -64,6 +61,8 @@ GlContext::GlContext(Mode mode, std::optional<glm::ivec2> size) {
                              windowed.y, flags);
   if (window_) context_ = SDL_GL_CreateContext(window_);
   if (!context_) Fail("no OpenGL ES 3 context");
+  // The driver stays loaded until the process ends: unloaded, it leaves its memory behind as leaks.
+  SDL_GL_LoadLibrary(nullptr);
 }
 
 GlContext::~GlContext() { Close(); }
@@ -77,7 +76,6 @@ void GlContext::Fail(const char* what) {
 void GlContext::Close() {
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
-  SDL_Quit();
 }
 
 }  // namespace kivo
