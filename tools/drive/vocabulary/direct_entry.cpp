@@ -1,6 +1,8 @@
 #include "drive/unit_target.h"
 #include "drive/vocabulary.h"
 #include "engine/resources/scene_loader.h"
+#include "engine/scene/node.h"
+#include "host/game_config.h"
 #include "host/game_core.h"
 #include "host/tables/rows.h"
 #include "interaction/manager/kivo_interact_manager.h"
@@ -13,6 +15,9 @@ void Enter(Words& words, Stage& stage) {
   if (!GameCore::IsBooted()) {
     LoadScene("Main");
     while (!GameCore::IsBooted()) stage.Step();
+    for (const auto& layer : Node::FindWithTag(GameConfig::UICANVAS_TAG)->Children()) {
+      for (const auto& panel : layer->Children()) panel->SetActive(false);
+    }
   }
   Interaction().Init();
   Interaction().ChangeToScene(LocationNamed(words.Take("the location")).id);
