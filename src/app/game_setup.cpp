@@ -5,10 +5,14 @@
 #include "host/game_core.h"
 #include "host/host_components.h"
 #include "platform/desktop/desktop_bridge.h"
+#include "ui/ui_components.h"
 
 namespace kivo {
 
-void RegisterGameComponents() { RegisterHostComponents(); }
+void RegisterGameComponents() {
+  RegisterHostComponents();
+  RegisterUiComponents();
+}
 
 void SetUpHost(const Options& options) {
   Settings& settings = Settings::Current();

@@ -69,6 +69,9 @@ class AudioModule final : public IModule {
 // The running game's module.
 AudioModule& Audio();
 
+// What every tune is played at.
+inline constexpr float kMusicVolume = 0.7f;
+
 // Plays a sound once, over whatever else is playing.
 Handle<AudioClipBase> PlaySound(int audioId);
 // Plays a sound once, unless it is playing already.

@@ -1,0 +1,120 @@
+#include "ui/screens/ui_bigmap.h"
+
+#include <map>
+
+#include "engine/animation/tweens.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
+#include "host/audio/audio_module.h"
+#include "host/events/event_dispatcher.h"
+#include "host/progress/player_manager.h"
+#include "host/tables/data_manager.h"
+#include "interaction/units/required_row.h"
+#include "ui/hud/d_kivo_interact.h"
+#include "ui/panels/gui_module.h"
+#include "ui/screens/ui_loading.h"
+#include "ui/widgets/pointer_listeners.h"
+
+namespace kivo {
+namespace {
+
+// From a building's name to the id of its location's row.
+const std::map<std::string, int> BuildingDict = {{"1", 15}, {"2", 11}, {"3", 13},
+                                                 {"4", 14}, {"5", 16}, {"6", 12}};
+
+constexpr Vec3 kSunAtRest{600, 404.8f, 0};
+const std::vector<Vec3> kSettingPath = {kSunAtRest, {-28, 395, 0}, {-676, 325, 0}, {-1388, 195, 0}};
+const std::vector<Vec3> kRisingPath = {{1400, 236, 0}, {980, 335, 0}, kSunAtRest};
+
+struct SkyLayer {
+  std::string_view path;
+  bool byDay;
+
+  float Alpha(bool day) const { return day == byDay ? 1 : 0; }
+};
+constexpr SkyLayer kSkyLayers[] = {
+    {"sky/dcloud", true}, {"sky/ncloud", false}, {"sky/day", true}, {"sky/night", false}};
+
+void EnterScene(int sceneId) {
+  Events().dispatch(HVGameEvent::RESUME_KIVOSCENE);
+  Gui().ShowPanel(UIPanelID::KivoInteract, DKivoInteract{sceneId});
+  Events().dispatch(HVGameEvent::HIDE_BIGMAP);
+  const auto& scene = RequiredRow(DataManager::Instance().p_kivoScene, sceneId);
+  Audio().PlayBgm(scene.sceneBgmId, kMusicVolume);
+}
+
+}  // namespace
+
+BuildingItem::BuildingItem(Node& building) : sceneId_(BuildingDict.at(building.name)) {
+  WhenClicked(building, Bind(this, &BuildingItem::BtnClickBuildingHandle));
+}
+
+void BuildingItem::BtnClickBuildingHandle() {
+  if (enterTimes++ == 0) {
+    EnterSceneHandle();
+  } else {
+    advert_.Start(this, Bind(this, &BuildingItem::EnterSceneHandle));
+  }
+}
+
+void BuildingItem::EnterSceneHandle() {
+  UILoading::FakeLoad([sceneId = sceneId_] { EnterScene(sceneId); });
+}
+
+void UIBigmap::OnInit() {
+  for (const auto& building : At("buildings").Children()) Buildings.emplace_back(*building);
+  OnClick("sunmoon", Bind(this, &UIBigmap::BtnSunMoonHandle));
+  Events().addEventListener(HVGameEvent::HIDE_BIGMAP, Bind(this, &UIBigmap::Park));
+  Events().addEventListener(HVGameEvent::SHOW_BIGMAP, Bind(this, &UIBigmap::ShowBigmapHandle));
+}
+
+void UIBigmap::OnShow(const PanelArgs&) { ShowBigmapHandle(); }
+
+void UIBigmap::ShowBigmapHandle() {
+  PlaceOnScreen();
+  LoadDaytimeStateImmediately();
+}
+
+void UIBigmap::LoadDaytimeStateImmediately() {
+  for (const SkyLayer& layer : kSkyLayers) {
+    At<Image>(layer.path).SetColor(Color().WithAlpha(layer.Alpha(IsDay())));
+  }
+  ShowSunOrMoon(IsDay());
+  At<RectTransform>("sunmoon").SetAnchoredPosition(kSunAtRest);
+}
+
+void UIBigmap::ShowSunOrMoon(bool day) {
+  At<CanvasGroup>("sunmoon/sun").SetAlpha(day ? 1 : 0);
+  At<CanvasGroup>("sunmoon/moon").SetAlpha(day ? 0 : 1);
+}
+
+void UIBigmap::BtnSunMoonHandle() {
+  if (!daytimeChange_.IsRunning()) daytimeChange_ = Run(ChangeDaytime());
+}
+
+Routine UIBigmap::ChangeDaytime() {
+  const bool day = !IsDay();
+  Events().dispatch(EGameEvent::UPDATE_DAYTIME_STATE, day ? 1 : 0);
+  Events().dispatch(EGameEvent::UPDATE_DAYTIME_LIGHT_INTENSITY);
+  co_await NextFrame();
+
+  for (const SkyLayer& layer : kSkyLayers) {
+    TweenAlpha(this, At<Image>(layer.path), layer.Alpha(day), SKY_CHANGE_DURATION)
+        .SetEase(Ease::Linear);
+  }
+  const auto travel = [this](const std::vector<Vec3>& path, float share) {
+    return TweenLocalPath(this, At("sunmoon"), path, DAYTIME_CHANGE_DURATION * share,
+                          PathType::CatmullRom);
+  };
+  const auto changeOver = [this, day] {
+    ShowSunOrMoon(day);
+    At("sunmoon").SetLocalPosition(kRisingPath.front());
+  };
+  const Tween journey = Tween::Sequence(this)
+                            .Append(travel(kSettingPath, CHANGE_TIME_RATIO).OnComplete(changeOver))
+                            .Append(travel(kRisingPath, SHOW_TIME_RATIO).SetEase(Ease::OutCubic));
+  while (journey.IsRunning()) co_await NextFrame();
+}
+
+}  // namespace kivo

@@ -1,0 +1,32 @@
+#include "ui/screens/ui_loading.h"
+
+#include "engine/animation/armature.h"
+#include "engine/core/fault.h"
+#include "engine/core/random.h"
+#include "ui/panels/gui_module.h"
+
+namespace kivo {
+
+void UILoading::FakeLoad(Action finishHandle) {
+  Gui().ShowPanel(kId, DLoading{std::move(finishHandle)});
+}
+
+void UILoading::OnInit() { dbAnims = GetNode().AllInChildren<Armature>(Inactive::Include); }
+
+void UILoading::OnClose() {
+  UIBase::OnClose();
+  if (CurAnimGo) CurAnimGo->SetActive(false);
+  CurAnimGo = nullptr;
+}
+
+Routine UILoading::LoadingRoutine() {
+  CurAnimGo = Random().Pick(dbAnims)->GetNode();
+  CurAnimGo->SetActive(true);
+  co_await WaitRealSeconds(WAIT_DURATION);
+  // A fault in the action must not leave the child in front of this panel for good.
+  if (const Action finish = WinData.FinishHandle) Guarded(finish);
+  // An action that shows the map or the HUD has disposed this panel by now.
+  if (!IsRetired()) Close(EUIpanelCloseType::Default);
+}
+
+}  // namespace kivo

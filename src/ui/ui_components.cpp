@@ -1,0 +1,15 @@
+#include "ui/ui_components.h"
+
+#include "engine/resources/template.h"
+#include "ui/widgets/base_adapter.h"
+#include "ui/widgets/effects.h"
+
+namespace kivo {
+
+void RegisterUiComponents() {
+  RegisterComponent<BaseAdapter>("adapter");
+  RegisterComponent<TextSpacing>("textSpacing");
+  RegisterComponent<TextureFlow>("textureFlow");
+}
+
+}  // namespace kivo
