@@ -1,0 +1,89 @@
+#include "host/events/event_dispatcher.h"
+
+#include <gmock/gmock.h>
+
+#include "host/progress/bag_item.h"
+
+namespace kivo {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr auto kEvent = HVGameEvent::PUZZLE_ITEM_COLLECTED;
+
+class EventBusTest : public testing::Test, public Object {
+ public:
+  void Plain() { heard += "p"; }
+  void Data(const CEvent&) { heard += "d"; }
+
+  std::string Dispatch() {
+    Events().dispatch(kEvent);
+    return std::exchange(heard, "");
+  }
+
+  std::string heard;
+};
+
+TEST_F(EventBusTest, CallsDataListenersFirstAndRemovesOneEqualListenerAtATime) {
+  Events().addEventListener(kEvent, Bind(this, &EventBusTest::Plain));
+  Events().addEventListener(kEvent, Bind(this, &EventBusTest::Data));
+  Events().addEventListener(kEvent, Bind(this, &EventBusTest::Plain));
+  EXPECT_EQ(Dispatch(), "dpp");
+  Events().removeEventListener(kEvent, Bind(this, &EventBusTest::Plain));
+  EXPECT_EQ(Dispatch(), "dp");
+  Retire();
+  EXPECT_EQ(Dispatch(), "");
+}
+
+TEST_F(EventBusTest, WalksEachListAsItStoodWhenItsTurnCame) {
+  Events().addEventListener(
+      kEvent, Bind(this, [this](const CEvent&) {
+        Events().removeEventListener(kEvent, Bind(this, &EventBusTest::Data));
+        Events().removeEventListener(kEvent, Bind(this, &EventBusTest::Plain));
+        Events().addEventListener(kEvent, Bind(this, [this] { heard += "n"; }));
+      }));
+  Events().addEventListener(kEvent, Bind(this, &EventBusTest::Data));
+  Events().addEventListener(kEvent, Bind(this, &EventBusTest::Plain));
+  EXPECT_EQ(Dispatch(), "dn");
+}
+
+TEST_F(EventBusTest, AStoppedEventGoesOnOnlyToTheSameObject) {
+  Events().addEventListener(kEvent, Bind(this, [](const CEvent& e) { e.stopPropagation(); }));
+  Events().addEventListener(kEvent, Bind(Forever(), [this] { heard += "other"; }));
+  Events().addEventListener(kEvent, Bind(this, &EventBusTest::Plain));
+  EXPECT_EQ(Dispatch(), "p");
+}
+
+TEST_F(EventBusTest, AnswersYesOnlyWhenSomeoneAnsweredAndNobodySaidNo) {
+  using Answer = std::optional<bool>;
+  const std::pair<std::vector<Answer>, bool> cases[] = {
+      {{}, false}, {{Answer()}, false}, {{Answer(), true}, true}, {{true, false, true}, false}};
+  for (const auto& [answers, verdict] : cases) {
+    heard.clear();
+    Events().clearEvents();
+    Events().addEventListener(kEvent, Bind(this, &EventBusTest::Plain));
+    for (const Answer answer : answers) {
+      Events().addEventListener(kEvent, Bind(this, [this, answer](const CEvent&) {
+                                  heard += "a";
+                                  return answer;
+                                }));
+    }
+    EXPECT_EQ(Events().dispatchVal(kEvent, 1), verdict);
+    EXPECT_EQ(heard, std::string(answers.size(), 'a') + "p");
+  }
+}
+
+TEST_F(EventBusTest, AWrongPayloadEndsTheDispatchWithAnErrorThatNamesIt) {
+  Events().addEventListener(
+      kEvent, Bind(this, [this](const CEvent& e) { heard += std::to_string(e.data<int>()); }));
+  Events().addEventListener(kEvent, Bind(this, &EventBusTest::Plain));
+  Events().dispatch(kEvent, EBagItem::Harp);
+  const auto send_pair = [] { Events().dispatch(kEvent, DKValue{13, true}); };
+  EXPECT_THAT(send_pair, ThrowsMessage<std::logic_error>(
+                             HasSubstr("event 128 carries kivo::DKValue<int, bool>")));
+  EXPECT_EQ(heard, "13p");
+}
+
+}  // namespace
+}  // namespace kivo
