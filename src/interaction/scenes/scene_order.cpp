@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "interaction/decorators/behaviour_families.h"
 #include "interaction/scenes/abs_kivo_scene.h"
 
 namespace kivo {
@@ -11,6 +12,15 @@ constexpr int kHighestOrder = 32767;
 // Whether the scene gives the unit its orders. What lies on a holder gets them from that holder.
 bool IsStacked(const Handle<IKivoUnit>& unit) {
   return unit.IsLive() && unit->IsStoredInSceneUnits();
+}
+
+// What the unit rests on, directly or not, that itself rests on nothing.
+IKivoUnit& Bottommost(IKivoUnit& unit) {
+  const auto* placer = FindBehaviour<IKivoPlacer>(unit);
+  const auto* dropper = FindBehaviour<IKivoDropper>(unit);
+  IKivoBehaviour* below = placer ? placer->PlacerHolder() : nullptr;
+  if (!below && dropper) below = dropper->DropperCatcher();
+  return below ? Bottommost(below->AsUnit()) : unit.Outermost();
 }
 
 }  // namespace
@@ -34,6 +44,8 @@ void AbsKivoScene::ReorderAll(IKivoUnit* unit) {
   if (std::abs(order_.OrderMax - kHighestOrder) <= MAX_SORTORDER_THRESHOLD) return ReOrder(0, true);
   if (!unit || unit->ifDisposed()) return;
 
+  // A cake that comes onto a plate needs room among the other things on that plate's table.
+  unit = &Bottommost(*unit);
   unit->ReOrder(unit->RenderOrder().OrderMin - 1, true);
   KivoRenderOrder* entry = orderedUnits_.Find(unit->UnitIndex());
   if (!entry) return;

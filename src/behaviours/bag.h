@@ -1,0 +1,24 @@
+#pragma once
+
+#include <span>
+
+#include "engine/core/delegate.h"
+#include "engine/physics/ray.h"
+#include "host/progress/bag_item.h"
+#include "host/progress/puzzle_event.h"
+
+namespace kivo {
+
+class Node;
+
+// Flies a trail from a world position into the bag, and runs `arrived` at its end.
+void FlyToBag(Vec3 from, Action arrived);
+
+// Hides the item's node and flies it into the bag. Only on arrival is `taken` marked as done and
+// the item added.
+void CollectIntoBag(Node& node, EPuzzleEvent taken, EBagItem item);
+
+// Whether the hits under a dropped bag item include `target`.
+bool DroppedOn(std::span<const RaycastHit2D> hits, const Handle<Collider2D>& target);
+
+}  // namespace kivo
