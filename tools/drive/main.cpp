@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
   kivo::Options options{.headless = true};
   std::string file, size, language;
   fs::path shots;
+  float monkeySeconds = 0;
 
   CLI::App app("Plays Kivo by a script of finger steps; see tests/play/README.md.", "kivo-drive");
   app.add_option("script", file, "The play script")->required();
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   app.add_option("--lang", language, "The language, such as en or zh");
   app.add_option("--seed", options.seed, "The seed of the random numbers");
   app.add_option("--shots", shots, "Where pictures go (default: shots/<script> in the build)");
+  app.add_option("--monkey", monkeySeconds, "After the script, play at random for these seconds");
   app.add_flag("--log", options.log, "Keep the game's log on");
   try {
     app.parse(argc, argv);
@@ -38,7 +40,10 @@ int main(int argc, char** argv) {
   }
 
   try {
-    const kivo::Script script = kivo::ReadScript(file);
+    kivo::Script script = kivo::ReadScript(file);
+    if (monkeySeconds > 0) {
+      script.sittings.back().lines.push_back({fmt::format("monkey {}", monkeySeconds), "--monkey"});
+    }
     const fs::path build = kivo::DefaultContentDir().parent_path();
     options.language = FirstOf(language, script.languages, "en");
     options.size = kivo::ParseWindowSize(FirstOf(size, script.sizes, "1920x1080"));

@@ -8,6 +8,7 @@ namespace kivo {
 
 void AddFingerSteps(Vocabulary&);
 void AddWatchingSteps(Vocabulary&);
+void AddMonkeyStep(Vocabulary&);
 void AddDirectEntry(Vocabulary&);
 void AddPointTargets(Vocabulary&);
 void AddUnitWords(Vocabulary&);
@@ -22,6 +23,7 @@ Vocabulary Gather() {
   Vocabulary vocabulary;
   AddFingerSteps(vocabulary);
   AddWatchingSteps(vocabulary);
+  AddMonkeyStep(vocabulary);
   AddDirectEntry(vocabulary);
 
   AddPointTargets(vocabulary);

@@ -1,0 +1,81 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <set>
+
+#include "drive/monkey.h"
+#include "drive/vocabulary.h"
+#include "engine/scene/node.h"
+#include "host/tables/rows.h"
+#include "interaction/decorators/behaviour_families.h"
+#include "interaction/decorators/unpacked_listener.h"
+#include "interaction/manager/kivo_interact_manager.h"
+
+namespace kivo {
+namespace {
+
+constexpr float kBoutSeconds = 12;
+// Long enough for the longest fall, and for food to be chewed and come back.
+constexpr float kSettleSeconds = 4;
+
+// Knows which units have been picked up. The others may stand where their room put them.
+class Inspector : public Object {
+ public:
+  Inspector() {
+    ListenUnpacked(this, EGameEvent::START_MOVE_DRAGGER,
+                   Bind(this, [this](KivoIndex unit) { moved_.insert(unit); }));
+  }
+
+  // Throws for the first movable unit in sight that a child would find amiss.
+  void Inspect() const {
+    const Handle<AbsKivoScene> scene = Interaction().CurScene;
+    if (!scene) return;
+    for (const auto& [index, unit] : Interaction().AllUnitDict) {
+      const Node& view = unit->Root();
+      if (!view.IsActiveInHierarchy() || !view.IsWithin(scene->KivoScene())) continue;
+      if (const std::string_view fault = FaultOf(*unit, *scene); !fault.empty()) {
+        throw ScriptError(fmt::format("{} {}: at {:.2f},{:.2f} as {}", unit->KivoUnitCfg().unitName,
+                                      fault, view.Position().x, view.Position().y, view.Path()));
+      }
+    }
+  }
+
+ private:
+  std::string_view FaultOf(IKivoUnit& unit, IKivoScene& scene) const {
+    const auto* placer = FindBehaviour<IKivoPlacer>(unit);
+    const auto* dropper = FindBehaviour<IKivoDropper>(unit);
+    if (!placer || !FindBehaviour<IKivoDragger>(unit)) return {};
+    if (!scene.SceneUnitDict().Contains(unit.UnitIndex())) return "can no longer be touched";
+    if (!unit.Root().LocalToWorld().IsInvertible()) return "has shrunk to nothing";
+
+    IKivoBehaviour* below = placer->PlacerHolder();
+    if (below && dropper && dropper->DropperCatcher()) return "is both held and lying";
+    if (!below && dropper) below = dropper->DropperCatcher();
+    if (below)
+      return unit.Root().IsWithin(below->AsUnit().Root()) ? "" : "has come off its support";
+
+    const auto& placed = scene.KivoSceneCfg().sceneUnits;
+    const bool untouched =
+        !moved_.contains(unit.UnitIndex()) && std::ranges::count(placed, unit.ConfigId()) > 0;
+    return untouched ? "" : "rests on nothing";
+  }
+
+  std::set<KivoIndex> moved_;
+};
+
+void LetMonkeyPlay(Words& words, Stage& stage) {
+  float seconds = words.TakeNumber("the seconds");
+  const std::string avoided = words.Accept("avoiding") ? words.Take("a node's name") : "";
+  const Inspector inspector;
+  for (; seconds > 0 && !stage.HasQuit(); seconds -= kBoutSeconds) {
+    Monkey(stage, avoided).Play(std::min(seconds, kBoutSeconds));
+    stage.Wait(kSettleSeconds);
+    inspector.Inspect();
+  }
+}
+
+}  // namespace
+
+void AddMonkeyStep(Vocabulary& vocabulary) { vocabulary.steps.insert({"monkey", LetMonkeyPlay}); }
+
+}  // namespace kivo
