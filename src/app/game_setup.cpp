@@ -1,6 +1,7 @@
 #include "app/game_setup.h"
 
 #include "app/options.h"
+#include "app/panels.h"
 #include "app/settings_file.h"
 #include "host/game_core.h"
 #include "host/host_components.h"
@@ -21,6 +22,7 @@ void SetUpHost(const Options& options) {
                                             .shows_alerts = settings.NamesStore(),
                                             .alert_plugin = settings.alert_plugin,
                                             .store_page = settings.store_page}));
+  PlugInPanels();
 }
 
 }  // namespace kivo

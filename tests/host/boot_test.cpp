@@ -59,7 +59,7 @@ TEST_F(BootTest, ThePanelManagerStartsAfterTheDataAndThenOpensTheTitle) {
   };
   Launch();
   MonoHandle::SetGuiFactory([] { return std::make_unique<Panels>(); });
-  Boot();
+  BootToTitle();
   EXPECT_EQ(std::exchange(story, ""), "start title gui ");
   StepFrames();
   EXPECT_EQ(story, "frame gui ");

@@ -10,6 +10,7 @@
 #include "host/game_core.h"
 #include "host/native/platform_names.h"
 #include "support/folders.h"
+#include "ui/panels/gui_module.h"
 
 namespace kivo {
 
@@ -26,6 +27,12 @@ void HeadlessGame::Launch() {
 }
 
 void HeadlessGame::Boot() {
+  BootToTitle();
+  Gui().ClosePanel(UIPanelID::Init, EUIpanelCloseType::Dispose);
+  application->Step();
+}
+
+void HeadlessGame::BootToTitle() {
   Launch();
   KivoAds::Instance().Init(/*traceable=*/false, Platform::Huawei);
   LoadScene("Main");

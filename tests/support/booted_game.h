@@ -21,7 +21,9 @@ class HeadlessGame : public testing::Test {
 
   // Sets up engine and platform with an empty scene, unless that is done already.
   void Launch();
-  // Goes straight to the booted main scene, past the privacy dialog and the logo.
+  // Goes straight to the title, past the privacy dialog and the logo.
+  void BootToTitle();
+  // The same, and closes the title, which leaves a booted game without any panel.
   void Boot();
 
   // The files of the data folder; a missing one reads as empty.

@@ -7,7 +7,6 @@
 #include "engine/draw/camera.h"
 #include "engine/input/fingers.h"
 #include "engine/physics/collider.h"
-#include "host/game_config.h"
 #include "host/tables/data_manager.h"
 #include "interaction/units/kivo_interact_utils.h"
 
@@ -25,13 +24,6 @@ bool GoesBy(const kivoUnitItem& row, std::string_view name) {
 }
 
 }  // namespace
-
-LocationTest::LocationTest() {
-  // Whatever the boot has opened would take the touches.
-  for (const auto& layer : Node::FindWithTag(GameConfig::UICANVAS_TAG)->Children()) {
-    for (const auto& panel : layer->Children()) panel->SetActive(false);
-  }
-}
 
 AbsKivoScene& LocationTest::Enter(std::string_view location) {
   for (const auto& [id, row] : DataManager::Instance().p_kivoScene.Dict) {

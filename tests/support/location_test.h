@@ -12,8 +12,6 @@ namespace kivo {
 // content, or their last segments: "hotel/lamp" or "lamp". One that is not found throws.
 class LocationTest : public BootedGame {
  protected:
-  LocationTest();
-
   // Shows the location whose backdrop, or a folder above that, has the name.
   static AbsKivoScene& Enter(std::string_view location);
   // Puts the camera at a world x at once.

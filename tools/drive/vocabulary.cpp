@@ -11,6 +11,7 @@ void AddWatchingSteps(Vocabulary&);
 void AddMonkeyStep(Vocabulary&);
 void AddDirectEntry(Vocabulary&);
 void AddPointTargets(Vocabulary&);
+void AddScreenWords(Vocabulary&);
 void AddUnitWords(Vocabulary&);
 void AddNodeTargets(Vocabulary&);
 void AddNodeConditions(Vocabulary&);
@@ -27,6 +28,7 @@ Vocabulary Gather() {
   AddDirectEntry(vocabulary);
 
   AddPointTargets(vocabulary);
+  AddScreenWords(vocabulary);
   AddUnitWords(vocabulary);
   AddNodeTargets(vocabulary);  // Last of the targets, because any name may be a node's.
 

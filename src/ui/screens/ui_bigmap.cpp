@@ -1,7 +1,5 @@
 #include "ui/screens/ui_bigmap.h"
 
-#include <map>
-
 #include "engine/animation/tweens.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -19,22 +17,9 @@
 namespace kivo {
 namespace {
 
-// From a building's name to the id of its location's row.
-const std::map<std::string, int> BuildingDict = {{"1", 15}, {"2", 11}, {"3", 13},
-                                                 {"4", 14}, {"5", 16}, {"6", 12}};
-
 constexpr Vec3 kSunAtRest{600, 404.8f, 0};
 const std::vector<Vec3> kSettingPath = {kSunAtRest, {-28, 395, 0}, {-676, 325, 0}, {-1388, 195, 0}};
 const std::vector<Vec3> kRisingPath = {{1400, 236, 0}, {980, 335, 0}, kSunAtRest};
-
-struct SkyLayer {
-  std::string_view path;
-  bool byDay;
-
-  float Alpha(bool day) const { return day == byDay ? 1 : 0; }
-};
-constexpr SkyLayer kSkyLayers[] = {
-    {"sky/dcloud", true}, {"sky/ncloud", false}, {"sky/day", true}, {"sky/night", false}};
 
 void EnterScene(int sceneId) {
   Events().dispatch(HVGameEvent::RESUME_KIVOSCENE);
@@ -64,6 +49,13 @@ void BuildingItem::EnterSceneHandle() {
 
 void UIBigmap::OnInit() {
   for (const auto& building : At("buildings").Children()) Buildings.emplace_back(*building);
+  layers_ = {{At<Image>("sky/day"), true},
+             {At<Image>("sky/dcloud"), true},
+             {At<Image>("sky/ncloud"), false}};
+  // Besides the sky, the land and each building have a look for the night.
+  GetNode().Walk([this](Node& node) {
+    if (node.name == "night") layers_.push_back({node.At<Image>(), false});
+  });
   OnClick("sunmoon", Bind(this, &UIBigmap::BtnSunMoonHandle));
   Events().addEventListener(HVGameEvent::HIDE_BIGMAP, Bind(this, &UIBigmap::Park));
   Events().addEventListener(HVGameEvent::SHOW_BIGMAP, Bind(this, &UIBigmap::ShowBigmapHandle));
@@ -77,8 +69,8 @@ void UIBigmap::ShowBigmapHandle() {
 }
 
 void UIBigmap::LoadDaytimeStateImmediately() {
-  for (const SkyLayer& layer : kSkyLayers) {
-    At<Image>(layer.path).SetColor(Color().WithAlpha(layer.Alpha(IsDay())));
+  for (const Layer& layer : layers_) {
+    layer.image->SetColor(Color().WithAlpha(layer.Alpha(IsDay())));
   }
   ShowSunOrMoon(IsDay());
   At<RectTransform>("sunmoon").SetAnchoredPosition(kSunAtRest);
@@ -99,9 +91,8 @@ Routine UIBigmap::ChangeDaytime() {
   Events().dispatch(EGameEvent::UPDATE_DAYTIME_LIGHT_INTENSITY);
   co_await NextFrame();
 
-  for (const SkyLayer& layer : kSkyLayers) {
-    TweenAlpha(this, At<Image>(layer.path), layer.Alpha(day), SKY_CHANGE_DURATION)
-        .SetEase(Ease::Linear);
+  for (const Layer& layer : layers_) {
+    TweenAlpha(this, *layer.image, layer.Alpha(day), SKY_CHANGE_DURATION).SetEase(Ease::Linear);
   }
   const auto travel = [this](const std::vector<Vec3>& path, float share) {
     return TweenLocalPath(this, At("sunmoon"), path, DAYTIME_CHANGE_DURATION * share,

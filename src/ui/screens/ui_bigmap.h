@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 
 #include "ui/panels/advert_request.h"
 #include "ui/panels/ui_base.h"
@@ -10,7 +11,10 @@ namespace kivo {
 // A building of the map: a button that leads into its location.
 class BuildingItem : public Object {
  public:
-  // The node's name, "1" to "6", says where it leads.
+  // From the name of a building's node to the id of the location that it leads to.
+  static inline const std::map<std::string, int> BuildingDict = {{"1", 15}, {"2", 11}, {"3", 13},
+                                                                 {"4", 14}, {"5", 16}, {"6", 12}};
+
   explicit BuildingItem(Node& building);
 
  private:
@@ -37,6 +41,14 @@ class UIBigmap final : public Panel<UIPanelID::Bigmap> {
   void OnShow(const PanelArgs& args) override;
 
  private:
+  // A picture that is seen only by day, or only by night.
+  struct Layer {
+    Handle<Image> image;
+    bool byDay = false;
+
+    float Alpha(bool day) const { return day == byDay ? 1 : 0; }
+  };
+
   void ShowBigmapHandle();
   void LoadDaytimeStateImmediately();
   void ShowSunOrMoon(bool day);
@@ -44,6 +56,7 @@ class UIBigmap final : public Panel<UIPanelID::Bigmap> {
   Routine ChangeDaytime();
 
   std::deque<BuildingItem> Buildings;
+  std::vector<Layer> layers_;
   RoutineHandle daytimeChange_;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/animation/armature.h"
 #include "engine/core/fault.h"
 #include "engine/core/random.h"
+#include "engine/input/fingers.h"
 #include "ui/panels/gui_module.h"
 
 namespace kivo {
@@ -20,6 +21,7 @@ void UILoading::OnClose() {
 }
 
 Routine UILoading::LoadingRoutine() {
+  Fingers::LiftAll();  // Nothing may still be carried when the place changes.
   CurAnimGo = Random().Pick(dbAnims)->GetNode();
   CurAnimGo->SetActive(true);
   co_await WaitRealSeconds(WAIT_DURATION);

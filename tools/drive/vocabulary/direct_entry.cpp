@@ -1,11 +1,10 @@
 #include "drive/unit_target.h"
 #include "drive/vocabulary.h"
 #include "engine/resources/scene_loader.h"
-#include "engine/scene/node.h"
-#include "host/game_config.h"
 #include "host/game_core.h"
 #include "host/tables/rows.h"
 #include "interaction/manager/kivo_interact_manager.h"
+#include "ui/panels/gui_module.h"
 
 namespace kivo {
 namespace {
@@ -15,9 +14,7 @@ void Enter(Words& words, Stage& stage) {
   if (!GameCore::IsBooted()) {
     LoadScene("Main");
     while (!GameCore::IsBooted()) stage.Step();
-    for (const auto& layer : Node::FindWithTag(GameConfig::UICANVAS_TAG)->Children()) {
-      for (const auto& panel : layer->Children()) panel->SetActive(false);
-    }
+    Gui().ClosePanel(UIPanelID::Init, EUIpanelCloseType::Dispose);
   }
   Interaction().Init();
   Interaction().ChangeToScene(LocationNamed(words.Take("the location")).id);
