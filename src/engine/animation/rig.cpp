@@ -89,9 +89,7 @@ void Rig::Joint::Place(Vec2 offset) {
     rect->SetAnchoredPosition(position_ + offset);
     return;
   }
-  // Directly inside a canvas rectangle, a unit is already a pixel.
-  const bool onCanvas = node_->Parent() && node_->Parent()->Get<RectTransform>();
-  node_->SetLocalPosition(position_ + (onCanvas ? offset : offset / kPixelsPerUnit));
+  node_->SetLocalPosition(position_ + offset / kPixelsPerUnit);
 }
 
 }  // namespace kivo
