@@ -48,6 +48,7 @@ void DrawQueue::Gather(const Node& node, Place place) {
   if (!onNode_.empty() && camera_->Shows(place.objectLayer)) {
     place_ = &place;
     for (DrawComponent* component : onNode_) component->Enqueue(*this);
+    place_ = nullptr;
   }
 
   for (const auto& child : node.Children()) Gather(*child, place);
