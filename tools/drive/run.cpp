@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "drive/temporary_folder.h"
 #include "drive/vocabulary.h"
 #include "engine/core/fault.h"
 
@@ -15,23 +16,6 @@ namespace kivo {
 namespace {
 
 namespace fs = std::filesystem;
-
-class TemporaryFolder {
- public:
-  TemporaryFolder() {
-    std::string name = fs::temp_directory_path() / "kivo-drive-XXXXXX";
-    if (!mkdtemp(name.data())) throw ScriptError("cannot make a temporary folder");
-    path = name;
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
-  }
-
-  fs::path path;
-};
 
 bool PlayLine(const ScriptLine& line, Stage& stage) {
   try {
