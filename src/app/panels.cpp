@@ -1,9 +1,14 @@
 #include "app/panels.h"
 
+#include "behaviours/behaviour_ui.h"
 #include "engine/draw/camera.h"
 #include "host/modules/mono_handle.h"
 #include "interaction/manager/interaction_ui.h"
 #include "ui/hints/ui_cathedral_tips.h"
+#include "ui/hints/ui_puzzle_select.h"
+#include "ui/hints/ui_reward_tips.h"
+#include "ui/hud/role_drawer.h"
+#include "ui/hud/ui_kivo_interact.h"
 #include "ui/minigames/ui_car_puzzle.h"
 #include "ui/minigames/ui_line.h"
 #include "ui/panels/gui_module.h"
@@ -21,6 +26,9 @@ void AddPanels() {
   GUIModule::AddPanel<UILoading>();
   GUIModule::AddPanel<UIBigmap>();
 
+  GUIModule::AddPanel<UIKivoInteract>();
+  GUIModule::AddPanel<UIPuzzleSelect>();
+  GUIModule::AddPanel<UIRewardTips>();
   GUIModule::AddPanel<UICathedralTips>();
 
   GUIModule::AddPanel<UICarPuzzle>();
@@ -34,12 +42,35 @@ class InteractionPanels final : public IInteractionUi {
   void FakeLoad(Action finishHandle) override { UILoading::FakeLoad(std::move(finishHandle)); }
 };
 
+class BehaviourPanels final : public IBehaviourUi {
+ public:
+  bool IsDrawerReady() const override {
+    const auto* hud = Gui().GetExistedPanel<UIKivoInteract>();
+    return hud && hud->Drawer().IsReady();
+  }
+  std::optional<Vec3> PointOnDrawer(Vec2 screenPos) const override {
+    return Hud().Drawer().PointOnDrawer(screenPos);
+  }
+  void AddRoleAtPos(IKivoUnit& role, Vec3 worldPos) override {
+    Hud().Drawer().Strip().AddRoleAtPos(role, worldPos);
+  }
+  void AddRoleAtPosImmediately(IKivoUnit& role, Vec3 worldPos) override {
+    Hud().Drawer().Strip().AddRoleAtPosImmediately(role, worldPos);
+  }
+  void PlayFlowEff(Vec2 pos, Action finish) override { Hud().PlayFlowEff(pos, std::move(finish)); }
+  void ShowPictureHint(int index, Action closeHandle) override {
+    Gui().ShowPanel(UIPanelID::CathedralTips, DTips{index, std::move(closeHandle)});
+  }
+  void ShowTubePuzzle() override { Gui().ShowPanel(UIPanelID::Tube); }
+};
+
 }  // namespace
 
 void PlugInPanels() {
   AddPanels();
   MonoHandle::SetGuiFactory([] { return std::make_unique<GUIModule>(); });
   IInteractionUi::Plug(std::make_unique<InteractionPanels>());
+  IBehaviourUi::Plug(std::make_unique<BehaviourPanels>());
 }
 
 }  // namespace kivo

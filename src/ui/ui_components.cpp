@@ -3,11 +3,13 @@
 #include "engine/resources/template.h"
 #include "ui/widgets/base_adapter.h"
 #include "ui/widgets/effects.h"
+#include "ui/widgets/ui_toggle.h"
 
 namespace kivo {
 
 void RegisterUiComponents() {
   RegisterComponent<BaseAdapter>("adapter");
+  RegisterComponent<UIToggle>("onOffToggle");
   RegisterComponent<TextSpacing>("textSpacing");
   RegisterComponent<TextureFlow>("textureFlow");
 }

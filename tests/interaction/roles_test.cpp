@@ -40,6 +40,7 @@ class RolesTest : public LocationTest {
   RolesTest() {
     Wrap<EHolderType::RoleHolder, Doll>(Row("tower"));
     DataManager::Instance().p_kivoRole.Dict[kRole] = {.id = kRole, .kivoUnitId = Row("tower").id};
+    DataManager::Instance().p_kivoRole.Dict[kRole].isRealRole = 0;  // Keeps it out of the drawer.
   }
 
   KivoRolesManager& pool = KivoRolesManager::Instance();

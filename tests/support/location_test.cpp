@@ -9,6 +9,8 @@
 #include "engine/physics/collider.h"
 #include "host/tables/data_manager.h"
 #include "interaction/units/kivo_interact_utils.h"
+#include "ui/hud/d_kivo_interact.h"
+#include "ui/panels/gui_module.h"
 
 namespace kivo {
 namespace {
@@ -30,8 +32,11 @@ AbsKivoScene& LocationTest::Enter(std::string_view location) {
     if (fmt::format("/{}/", row.sceneName).find(fmt::format("/{}/", location)) == location.npos) {
       continue;
     }
-    Interaction().Init();
-    Interaction().ChangeToScene(id);
+    if (Gui().IsOnStack(UIPanelID::KivoInteract)) {
+      Interaction().ChangeToScene(id);
+    } else {
+      Gui().ShowPanel(UIPanelID::KivoInteract, DKivoInteract{id});
+    }
     StepFrames();
     return *Interaction().CurScene;
   }

@@ -12,7 +12,8 @@ namespace kivo {
 // content, or their last segments: "hotel/lamp" or "lamp". One that is not found throws.
 class LocationTest : public BootedGame {
  protected:
-  // Shows the location whose backdrop, or a folder above that, has the name.
+  // Shows the location whose backdrop, or a folder above that, has the name. The HUD is up,
+  // so its default characters are there and what is collected flies into the bag.
   static AbsKivoScene& Enter(std::string_view location);
   // Puts the camera at a world x at once.
   static void LookAt(float x);

@@ -12,6 +12,7 @@ void AddMonkeyStep(Vocabulary&);
 void AddDirectEntry(Vocabulary&);
 void AddPointTargets(Vocabulary&);
 void AddScreenWords(Vocabulary&);
+void AddHudWords(Vocabulary&);
 void AddUnitWords(Vocabulary&);
 void AddNodeTargets(Vocabulary&);
 void AddNodeConditions(Vocabulary&);
@@ -29,6 +30,7 @@ Vocabulary Gather() {
 
   AddPointTargets(vocabulary);
   AddScreenWords(vocabulary);
+  AddHudWords(vocabulary);
   AddUnitWords(vocabulary);
   AddNodeTargets(vocabulary);  // Last of the targets, because any name may be a node's.
 

@@ -1,0 +1,101 @@
+#include "ui/hud/puzzle_bag.h"
+
+#include <algorithm>
+
+#include "engine/animation/animator.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/scroll_rect.h"
+#include "engine/core/time.h"
+#include "engine/scene/node.h"
+#include "host/audio/audio_module.h"
+#include "host/events/event_dispatcher.h"
+#include "host/progress/player_manager.h"
+#include "ui/widgets/base_adapter.h"
+#include "ui/widgets/ui_toggle.h"
+
+namespace kivo {
+namespace {
+
+constexpr std::string_view SHOW_ANIM_NAME = "show";
+constexpr std::string_view HIDE_ANIM_NAME = "hide";
+// How near to an end of the list counts as being there.
+constexpr float threshould = 0.02f;
+constexpr int kEntriesInView = 4;
+
+}  // namespace
+
+PuzzleBag::PuzzleBag(Node& group, Node& effects)
+    : panel_(group.At("panel")),
+      rtsEffect(effects),
+      ba_puzzles(panel_->At<BaseAdapter>("itemSV/Viewport/Content")),
+      srItems(panel_->At<ScrollRect>("itemSV")),
+      amtBagSwitch(panel_->At<Animator>()),
+      tgBagSwitch(panel_->At<UIToggle>("switch")) {
+  tgBagSwitch->onValueTrue.Add(Bind(this, [this] {
+    amtBagSwitch->SetTrigger(SHOW_ANIM_NAME);
+    PlaySound(kBagOpenSound);
+  }));
+  tgBagSwitch->onValueFalse.Add(Bind(this, [this] {
+    amtBagSwitch->SetTrigger(HIDE_ANIM_NAME);
+    PlaySound(kBagCloseSound);
+  }));
+  srItems->onValueChanged.Add(Bind(this, [this](Vec2) { UpdateUpDownArrowState(); }));
+  ba_puzzles->SetCallback<PuzzleItem>(Bind(this, &PuzzleBag::PuzzleItemDVCallback));
+
+  Events().addEventListener(HVGameEvent::PUZZLE_ITEM_COLLECTED, Bind(this, [this](const CEvent& e) {
+                              AddNewPuzzleItem(e.data<int>());
+                            }));
+  Events().addEventListener(HVGameEvent::BAG_PUZZLE_PANEL_OPERATED,
+                            Bind(this, [this] { lastUse_ = Time::RealTime(); }));
+}
+
+void PuzzleBag::InitPuzzleBags() {
+  while (!PuzzleBags.empty()) RemovePuzzleItem(*PuzzleBags.back());
+  for (const int id : PlayerManager::Instance().playerData.Bag.BagUnitIds) {
+    PuzzleBags.push_back(std::make_unique<PuzzleItem>(*this, DPuzzle{id}));
+  }
+  ba_puzzles->Init(PuzzleBags, AdapterReloadType::Clear);
+
+  StopAutoClose();
+  BagRoutine = StartRoutine(this, BagStateRoutine());
+}
+
+void PuzzleBag::AddNewPuzzleItem(int id) {
+  PuzzleBags.push_back(std::make_unique<PuzzleItem>(*this, DPuzzle{id}));
+  ba_puzzles->Init(PuzzleBags, AdapterReloadType::Add);
+}
+
+void PuzzleBag::RemovePuzzleItem(PuzzleItem& entry) {
+  const auto place = std::ranges::find(PuzzleBags, &entry, &std::unique_ptr<PuzzleItem>::get);
+  if (place == PuzzleBags.end()) return;
+  entry.Dispose();
+  FreeAtEndOfFrame(std::move(*place));
+  PuzzleBags.erase(place);
+  ba_puzzles->Init(PuzzleBags, AdapterReloadType::Remove);
+}
+
+bool PuzzleBag::IsOpen() const { return tgBagSwitch->IsOn(); }
+
+void PuzzleBag::Close() { tgBagSwitch->SetIsOn(false); }
+
+void PuzzleBag::PuzzleItemDVCallback(Node& view, PuzzleItem& entry, int) {
+  entry.Init(view, *srItems, *rtsEffect);
+  entry.LoadData();
+}
+
+void PuzzleBag::UpdateUpDownArrowState() {
+  const bool scrolls = srItems->Content().GetNode().ChildCount() > kEntriesInView;
+  const float fromBottom = srItems->VerticalNormalizedPosition();
+  panel_->At("bg/up").SetActive(scrolls && fromBottom < 1 - threshould);
+  panel_->At("bg/down").SetActive(scrolls && fromBottom > threshould);
+}
+
+Routine PuzzleBag::BagStateRoutine() {
+  for (;; co_await NextFrame()) {
+    const double now = Time::RealTime();
+    if (!amtBagSwitch->Finished(SHOW_ANIM_NAME)) lastUse_ = now;
+    if (now - lastUse_ >= BAG_PANEL_DURATION) Close();
+  }
+}
+
+}  // namespace kivo
