@@ -37,7 +37,9 @@ class RowsTest : public testing::Test {
     }
     content.Write("shop/shelf.svg", R"(<svg hit="auto"><rect width="300" height="20"/>
         <g node="holdRoot"><g node="polygon" at="100 -20"/></g></svg>)");
-    content.Write("shop/floor.svg", R"(<svg><g node="area" hit="0 0 900 0 900 200"/></svg>)");
+    content.Write(
+        "shop/floor.svg",
+        R"(<svg><g node="holdRoot" hit="0 0 900 0 900 200"><g node="polygon"/></g></svg>)");
     content.Write("shop/bun.yaml", "is: food");
     content.Write("shop/floor.yaml", "is: floor");
     content.Write("shop/mia.yaml", "{view: Role, holder: RoleHolder, role: {id: 3}}");
