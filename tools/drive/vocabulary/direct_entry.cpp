@@ -7,6 +7,7 @@
 #include "interaction/manager/kivo_interact_manager.h"
 #include "ui/hud/d_kivo_interact.h"
 #include "ui/panels/gui_module.h"
+#include "ui/screens/ui_bigmap.h"
 
 namespace kivo {
 namespace {
@@ -18,6 +19,9 @@ void Enter(Words& words, Stage& stage) {
     while (!GameCore::IsBooted()) stage.Step();
   }
   const int sceneId = LocationNamed(words.Take("the location")).id;
+  for (const auto& [building, leadsTo] : BuildingItem::BuildingDict) {
+    if (leadsTo == sceneId) throw ScriptError("a building leads there: include enter.steps");
+  }
   if (Gui().IsOnStack(UIPanelID::KivoInteract)) {
     Interaction().ChangeToScene(sceneId);
   } else {
