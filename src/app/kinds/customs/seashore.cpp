@@ -1,7 +1,14 @@
 #include "app/kinds/kinds.h"
+#include "scene_behaviours/common_and_outdoor/seashore/platform_grid.h"
+#include "scene_behaviours/common_and_outdoor/seashore/seashore_props.h"
 
 namespace kivo {
 
-void AddSeashoreCustoms(KindRegistry&) {}
+void AddSeashoreCustoms(KindRegistry& kinds) {
+  kinds.Add<ECustomType::SeashoreDoor, SeashoreDoor_CB>();
+  kinds.Add<ECustomType::SeashoreWheel, SeashoreWheel_CB>();
+  kinds.Add<ECustomType::CoffeeCupTrigger, SeashoreCoffeeTrigger_CB>();
+  kinds.Add<ECustomType::PlatformGrid, PlatformGrid_CB>();
+}
 
 }  // namespace kivo

@@ -1,0 +1,56 @@
+#include "behaviours/holders/seashore/platform_dj.h"
+
+#include "behaviours/bag.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "host/audio/audio_module.h"
+#include "host/progress/puzzle_manager.h"
+
+namespace kivo {
+namespace {
+
+constexpr int kRiseSound = 25005;
+
+}  // namespace
+
+void KivoHolderPlatformDJ::InitNode() {
+  FindMarkers(At("main"));
+  colDiamond = At<Collider2D>("main/diamond");
+}
+
+void KivoHolderPlatformDJ::SetUp() {
+  KivoHolderAreaDropper::SetUp();
+  OnFirstLoad(&KivoHolderPlatformDJ::InitState);
+  Listen(HVGameEvent::PLATFORM_GRID_RES_RIGHT, &KivoHolderPlatformDJ::GridResRightHandle);
+  WhenClicked(&KivoHolderPlatformDJ::OnClickHandle);
+}
+
+void KivoHolderPlatformDJ::InitState() {
+  ifDiamondCollected = PuzzleDone(EPuzzleEvent::RED_DIAMOND_COLLECTED);
+  animState = EAnimState::idle;
+  At<Animator>("main").SetTrigger("idle");
+  Diamond().SetActive(false);
+}
+
+void KivoHolderPlatformDJ::GridResRightHandle() {
+  if (animState != EAnimState::idle) return;
+  animState = EAnimState::show;
+  Diamond().SetActive(!ifDiamondCollected);
+  PlaySound(kRiseSound);
+  Run(Rise());
+}
+
+Routine KivoHolderPlatformDJ::Rise() {
+  co_await PlayToEnd(At<Animator>("main"), "show");
+  if (!ifDiamondCollected) Interaction().PlayFlareEffAtPos(Diamond().Position());
+}
+
+void KivoHolderPlatformDJ::OnClickHandle() {
+  // Two fingers may have come down on it together.
+  if (animState != EAnimState::show || std::exchange(ifDiamondCollected, true)) return;
+  CollectIntoBag(Diamond(), EPuzzleEvent::RED_DIAMOND_COLLECTED, EBagItem::RedDiamond);
+}
+
+Node& KivoHolderPlatformDJ::Diamond() const { return colDiamond->GetNode(); }
+
+}  // namespace kivo

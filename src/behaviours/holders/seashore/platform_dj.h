@@ -1,0 +1,34 @@
+#pragma once
+
+#include "behaviours/holders/common/area_dropper.h"
+
+namespace kivo {
+
+// The DJ's podium. It rises when the tile grid is solved, and offers the red diamond. That it has
+// risen is not saved.
+class KivoHolderPlatformDJ final : public KivoHolderAreaDropper {
+ public:
+  using KivoHolderAreaDropper::KivoHolderAreaDropper;
+  void SetUp() override;
+  EHolderType HolderType() const override { return EHolderType::AreaDropperHolder; }
+  std::string_view HoldRootPath() const override { return "main/holdRoot"; }
+  bool CanBeSelected(const UnitHit& current, std::span<const UnitHit>) override {
+    return current.value.Is(colDiamond);
+  }
+
+ private:
+  enum class EAnimState { Invalid, idle, show };
+
+  void InitNode() override;
+  void InitState();
+  void GridResRightHandle();
+  Routine Rise();
+  void OnClickHandle();
+  Node& Diamond() const;
+
+  Handle<Collider2D> colDiamond;
+  EAnimState animState = EAnimState::Invalid;
+  bool ifDiamondCollected = false;
+};
+
+}  // namespace kivo
