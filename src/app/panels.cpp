@@ -11,6 +11,7 @@
 #include "ui/hud/ui_kivo_interact.h"
 #include "ui/minigames/ui_car_puzzle.h"
 #include "ui/minigames/ui_line.h"
+#include "ui/minigames/ui_tube.h"
 #include "ui/panels/gui_module.h"
 #include "ui/screens/ui_bigmap.h"
 #include "ui/screens/ui_init.h"
@@ -33,6 +34,7 @@ void AddPanels() {
 
   GUIModule::AddPanel<UICarPuzzle>();
   GUIModule::AddPanel<UILine>();
+  GUIModule::AddPanel<UITube>();
 }
 
 class InteractionPanels final : public IInteractionUi {

@@ -1,0 +1,43 @@
+#include "scene_behaviours/common_and_outdoor/common/dispensers.h"
+
+#include <charconv>
+
+#include "engine/physics/collider.h"
+#include "host/tables/data_manager.h"
+
+namespace kivo {
+
+void Dispenser::SetUp() { WhenDragStarts(&Dispenser::OnBeginDragHandle); }
+
+void Dispenser::Dispose() {
+  KivoCustomDecoratorBase::Dispose();
+  handOver_.Retire();
+}
+
+void Dispenser::OnBeginDragHandle(const KivoGesture& gesture) {
+  const std::optional<int> row = UnitOfArea(gesture.FirstCollider->GetNode().name);
+  if (!row || !DataManager::Instance().GetKivoUnitItemByID(*row)) return;
+  IKivoUnit& unit = SpawnUnderFinger(*row, gesture);
+  Interaction().PlayStarEffAtPos(unit.Root().Position());
+  handOver_.Begin(unit, gesture);
+}
+
+std::optional<int> ReadyroomBouquetArea_CB::UnitOfArea(const std::string& name) const {
+  int row = 0;
+  const char* const end = name.data() + name.size();
+  if (name.empty() || std::from_chars(name.data(), end, row).ptr != end) return {};
+  return row;
+}
+
+std::optional<int> SeashoreLeftDesk_CB::UnitOfArea(const std::string& name) const {
+  const auto area = AreaUnitDict.find(name);
+  if (area == AreaUnitDict.end()) return {};
+  return area->second;
+}
+
+void SeashoreRihgtDeskFoodArea_CB::SetUp() {
+  SeashoreLeftDesk_CB::SetUp();
+  AreaUnitDict = {{"1", 16028}, {"2", 16030}, {"3", 16029}};
+}
+
+}  // namespace kivo
