@@ -158,6 +158,20 @@ TEST_F(ScreensTest, AParkedMapComesBackWithTheTimeOfDayOfTheLocation) {
   EXPECT_EQ(RootOf(Bigmap).At<Image>("land/night").GetColor().a, 1);
 }
 
+TEST_F(ScreensTest, APictureHintTakesATapOnlyOnceItStandsAndTellsWhenItHasGone) {
+  bool closed = false;
+  Gui().ShowPanel(CathedralTips, DTips{5, [&] { closed = true; }});
+  EXPECT_EQ(RootOf(CathedralTips).At<Image>("target").GetSprite(),
+            Sprite::Load("images/kivoscene/seashore/hai_juan"));
+  Tap(RootOf(CathedralTips));
+  StepSeconds(2);
+  Tap(RootOf(CathedralTips));
+  EXPECT_FALSE(closed);
+  StepSeconds(0.5);
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(Gui().GetExistedPanel(CathedralTips), nullptr);
+}
+
 TEST_F(ScreensTest, ALineTurnsWithTheFingerAndLocksJustPastItsGoal) {
   const auto& panel = static_cast<UILine&>(*Gui().ShowPanel(Line));
   StepFrames();
