@@ -4,6 +4,7 @@
 #include <map>
 
 #include "behaviours/holders/character/role_holder.h"
+#include "behaviours/move/draggers/juices.h"
 #include "behaviours/surroundings.h"
 #include "engine/core/immortal.h"
 #include "engine/draw/camera.h"
@@ -15,22 +16,11 @@
 namespace kivo {
 namespace {
 
-using Pictures = std::map<int, const char*>;
-
-const Pictures JuiceColorDict = {{12059, "Cao_shiwu_44"},
-                                 {12060, "Cao_shiwu_44"},
-                                 {12061, "Cao_shiwu_50"},
-                                 {12062, "Cao_shiwu_49"},
-                                 {12063, "Cao_shiwu_51"}};
-const Pictures DrinkDict = {
+const std::map<int, std::string> DrinkDict = {
     {1, "Hai_wu_84"}, {2, "Hai_wu_85"}, {3, "Hai_wu_86"}, {4, "Hai_wu_87"}, {5, "Hai_wu_91"}};
 
 // The coffee machine's spouts and their drinks, for all cups.
 using ColliderDict = OrderedMap<Handle<Collider2D>, int>;
-
-SpriteRef PictureOf(int id, const Pictures& pictures, const std::string& folder) {
-  return pictures.contains(id) ? Sprite::Load(folder + pictures.at(id)) : nullptr;
-}
 
 void Puff(const Node& node) { Interaction().PlaySmokeEffAtPos(node.Position(), Vec2(0.5f)); }
 
@@ -113,8 +103,8 @@ void KivoDraggerJuiceCup::FullfillHandle(const Collider2D* collider, int content
 }
 
 void KivoDraggerJuiceCup::ShowJuice() {
-  At<SpriteRenderer>("juice").SetSprite(
-      PictureOf(curJuiceId_.value_or(0), JuiceColorDict, "images/kivoscene/lawn/"));
+  const Juice* juice = JuiceOf(curJuiceId_.value_or(0));
+  At<SpriteRenderer>("juice").SetSprite(juice ? JuicePicture(juice->inCup) : nullptr);
 }
 
 void KivoDraggerSeashoreCoffeeCup::SetUp() {
@@ -138,9 +128,9 @@ void KivoDraggerSeashoreCoffeeCup::Probe(KivoGesture& gesture) {
 void KivoDraggerSeashoreCoffeeCup::ChangeWaterState(EWaterState state, bool withEffect) {
   KivoDraggerDrinkableWCShowhide::ChangeWaterState(state, withEffect);
   if (!DrinkDict.contains(curChangeID_)) return;
+  const std::string& picture = DrinkDict.at(std::exchange(curChangeID_, 0));
   At<SpriteRenderer>(FULL_NODE_NAME)
-      .SetSprite(
-          PictureOf(std::exchange(curChangeID_, 0), DrinkDict, "images/kivoscene/seashore/"));
+      .SetSprite(Sprite::Load("images/kivoscene/seashore/" + picture));
 }
 
 void KivoDraggerSeashoreCoffeeCup::FullfillHandle(const Collider2D*, int contentId) {

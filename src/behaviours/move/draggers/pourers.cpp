@@ -1,30 +1,12 @@
 #include "behaviours/move/draggers/pourers.h"
 
-#include <map>
-
+#include "behaviours/move/draggers/juices.h"
 #include "behaviours/surroundings.h"
 #include "engine/animation/animator.h"
 #include "engine/draw/sprite_renderer.h"
 #include "host/tables/rows.h"
 
 namespace kivo {
-namespace {
-
-struct Juice {
-  Color color;
-  const char* jugPicture;
-};
-
-constexpr Color Rgb(float r, float g, float b) { return {r / 255, g / 255, b / 255}; }
-
-constexpr int kFirstFruit = 12062;
-const std::map<int, Juice> JuiceColorDict = {
-    {12059, {Rgb(149, 200, 40), "Cao_shiwu_60"}},  {12060, {Rgb(149, 200, 40), "Cao_shiwu_60"}},
-    {12061, {Rgb(255, 229, 165), "Cao_shiwu_61"}}, {12062, {Rgb(255, 126, 49), "Cao_shiwu_47"}},
-    {12063, {Rgb(165, 28, 155), "Cao_shiwu_62"}},
-};
-
-}  // namespace
 
 void KivoDraggerGardenSeedBag::OnBeginDragUnit(KivoGesture& gesture) {
   if (CanStart(gesture)) {
@@ -68,12 +50,11 @@ void KivoDraggerMixerCup::SetUp() {
 }
 
 void KivoDraggerMixerCup::SetCurFruitId(int fruitId) {
-  if (!JuiceColorDict.contains(fruitId)) return;
+  const Juice* juice = JuiceOf(fruitId);
+  if (!juice) return;
   curFruitId_ = fruitId;
-  const Juice& juice = JuiceColorDict.at(fruitId);
-  At<SpriteRenderer>("img").SetSprite(
-      Sprite::Load(std::string("images/kivoscene/lawn/") + juice.jugPicture));
-  At<Renderer>("feiliao").SetTint(juice.color);
+  At<SpriteRenderer>("img").SetSprite(JuicePicture(juice->inJug));
+  At<Renderer>("feiliao").SetTint(juice->color);
 }
 
 }  // namespace kivo

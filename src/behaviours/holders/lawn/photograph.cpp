@@ -1,0 +1,81 @@
+#include "behaviours/holders/lawn/photograph.h"
+
+#include "engine/animation/tweens.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/core/screen.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/sprite_renderer.h"
+#include "engine/physics/collider.h"
+#include "host/audio/audio_module.h"
+#include "interaction/units/kivo_interact_utils.h"
+#include "interaction/units/renumber.h"
+
+namespace kivo {
+namespace {
+
+constexpr int kShutterSound = 21002;
+
+}  // namespace
+
+void KivoHolderPhotograph::SetUp() {
+  KivoHolderDecorator::SetUp();
+  camPhoto_ = At<Camera>("photoCam");
+  // One pixel of the picture is one pixel of the screen.
+  camPhoto_->SetOrthographicSize(CaptureSize.y / Screen::Size().y *
+                                 Interaction().KivoCam->OrthographicSize());
+  At("Canvas").GetInChildren<Image>()->SetSprite(camPhoto_->TargetSprite());
+
+  WhenClicked(&KivoHolderPhotograph::OnClickHandle);
+  OnEveryLoad([] { Events().dispatch(HVGameEvent::INIT_PHOTOGRAPH_STATE); });
+}
+
+void KivoHolderPhotograph::OnClickHandle(const KivoGesture& gesture) {
+  const bool armed = !shot_.IsRunning() && ContainedUnits().Count() < kMostPrints;
+  if (armed && gesture.IsOn(At<Collider2D>("cam"))) shot_ = Run(TakePicture());
+}
+
+Routine KivoHolderPhotograph::TakePicture() {
+  co_await EndOfFrame();
+  PlaySound(kShutterSound);
+  camPhoto_->Render();
+  const glm::ivec2 pixels(RenderTexSize);
+  const TextureRef texture = camPhoto_->TargetTexture()->ReadPixels(0, 0, pixels.x, pixels.y);
+  const Vec2 margin = (RenderTexSize - CaptureSize) / 2.f;
+  const SpriteRef capture = Sprite::Create(texture, {margin, margin + CaptureSize});
+
+  Events().dispatch(HVGameEvent::TRIGGER_PHOTOGRAPH);
+  IKivoUnit& print = KivoInteractUtils::SpawnUnit(PHOTO_UNIT_ID, *UnitInScene());
+  Events().dispatch(HVGameEvent::CREATE_NEW_PHOTO, DKValue{print.UnitIndex(), capture, texture});
+  SlideOut(print);
+}
+
+void KivoHolderPhotograph::SlideOut(IKivoUnit& print) {
+  const Vec3 slot =
+      SetPlacerOnHolder({}, *FindBehaviour<KivoPlacerDecoratorBase>(print), kPolygonHold, false)
+          ->Position();
+  print.Root().SetPosition(slot);
+  ReorderInScene();
+  slides_[print.UnitIndex()] =
+      TweenPosition(this, print.Root(), slot + ANIM_MOVE_OFFSET, ANIM_DURATION)
+          .SetEase(Ease::Linear);
+}
+
+// The newest is on top. By height it would slide out unseen, behind those that hang there already.
+std::vector<Handle<IKivoUnit>> KivoHolderPhotograph::GetOrderedPlacers() {
+  return ContainedUnits().Values();
+}
+
+// A print that is snatched on its way out must not be pulled back to the slot.
+void KivoHolderPhotograph::OnUnitLeft(KivoIndex print) {
+  slides_.Get(print).Kill();
+  slides_.Remove(print);
+}
+
+void KivoHolderPhotograph::ReOrder(int baseOrder, bool ifSaveOrder) {
+  const int viewfinder = NumberNode(At("cam"), baseOrder + 1) + 1;
+  At<Canvas>("Canvas").SetSortingOrder(viewfinder);
+  SaveOrder(baseOrder, ReOrderHoldedUnits(viewfinder), ifSaveOrder);
+}
+
+}  // namespace kivo

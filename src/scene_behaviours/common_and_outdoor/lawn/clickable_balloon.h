@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "interaction/decorators/kivo_custom_decorator_base.h"
+
+namespace kivo {
+
+class SpriteRenderer;
+
+// A bunch of balloons, the children of its node "balloons". Each bursts at a tap and grows back.
+// The row's first text has one digit for each of them: its style, 1 to 9.
+class ClickableBalloon_CB final : public KivoCustomDecoratorBase {
+ public:
+  using KivoCustomDecoratorBase::KivoCustomDecoratorBase;
+  void SetUp() override;
+  void Dispose() override;
+
+ private:
+  class BalloonItem final : public Object {
+   public:
+    static constexpr float SCALE_DURATION = 0.7f;
+
+    BalloonItem(Node& root, int style);
+
+   private:
+    void OnClickBalloonHandle(Handle<Collider2D> tapped);
+    Routine BurstAndRegrow();
+
+    Handle<Node> root_;
+    Handle<Collider2D> colBalloon_;
+    Handle<SpriteRenderer> spBalloon_;
+    Vec2 originScale_;
+    bool whole_ = true;
+  };
+
+  std::vector<std::unique_ptr<BalloonItem>> allBalloons_;
+};
+
+}  // namespace kivo
