@@ -40,7 +40,6 @@ class RolesTest : public LocationTest {
   RolesTest() {
     Wrap<EHolderType::RoleHolder, Doll>(Row("tower"));
     DataManager::Instance().p_kivoRole.Dict[kRole] = {.id = kRole, .kivoUnitId = Row("tower").id};
-    DataManager::Instance().p_kivoRole.Dict[kRole].isRealRole = 0;  // Keeps it out of the drawer.
   }
 
   KivoRolesManager& pool = KivoRolesManager::Instance();
@@ -70,7 +69,10 @@ TEST_F(RolesTest, ASceneTakesItsCharactersFromThePoolAndKnowsTheirPlaces) {
   auto& doll = dynamic_cast<Doll&>(pool.GetRolesFromPool(kRole));
   pool.RelesaeRoleToPool(&doll);
 
-  AbsKivoScene& scene = Enter("playroom");
+  // Without the HUD, whose drawer needs true characters.
+  Interaction().Init();
+  Interaction().ChangeToScene(901);
+  AbsKivoScene& scene = *Interaction().CurScene;
   EXPECT_EQ(&Unit("tower"), &doll);
   EXPECT_EQ(doll.luggageIn, &scene);
   EXPECT_TRUE(doll.Root().IsActiveInHierarchy());

@@ -73,7 +73,7 @@ void RoleStrip::Add(IKivoUnit& role, float worldX, Motion motion) {
 
 void RoleStrip::HaulOutRoltItem(KivoRoleItem& icon) {
   // Outside the content, it stays at its finger while another one scrolls.
-  icon.View().SetParent(&*rts_tmpContent);
+  icon.View().SetParent(&sr_roles->GetNode());
   hauled_ = Take(icon);
 
   // The row is centred at once, but the icons slide from where they are seen.

@@ -5,6 +5,7 @@
 
 #include "behaviours/surroundings.h"
 #include "engine/animation/tweens.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/sprite_renderer.h"
@@ -153,6 +154,7 @@ void KivoDraggerDecorator::OnDraggingDefault(const KivoGesture& gesture) {
 void KivoDraggerDecorator::OnDragEndDefault(const KivoGesture& gesture,
                                             std::optional<Ray> customRay) {
   if (!Obeys(gesture)) return;
+  Log::Info("let go of " + KivoUnitCfg().unitName);
   dragClip_.Stop();
   ScaleTo(DefaultScale());
   Events().dispatch(EGameEvent::DRAGGER_MOVE_END,

@@ -1,0 +1,156 @@
+#include <gmock/gmock.h>
+
+#include "behaviours/bag.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/physics/collider.h"
+#include "host/ads/ads_module.h"
+#include "host/progress/player_manager.h"
+#include "interaction/decorators/behaviour_families.h"
+#include "interaction/decorators/unpacked_listener.h"
+#include "support/location_test.h"
+#include "ui/hints/ui_reward_tips.h"
+#include "ui/hud/puzzle_bag.h"
+#include "ui/hud/role_drawer.h"
+#include "ui/hud/ui_kivo_interact.h"
+#include "ui/panels/gui_module.h"
+
+namespace kivo {
+namespace {
+
+using testing::ElementsAre;
+using enum EBagItem;
+
+class HudTest : public LocationTest {
+ protected:
+  HudTest() {
+    Enter("porch");
+    Events().addEventListener(EGameEvent::SHOW_INTERSTITIAL_AD,
+                              Bind(&owner, [this] { ++adverts; }));
+  }
+
+  static Vec2 Middle(Node& node) { return RectOf(node).WorldBounds().Centre(); }
+  static Node& HudNode(std::string_view path) { return Hud().GetNode().At(path); }
+  void TapHud(std::string_view path) {
+    Tap(Middle(HudNode(path)));
+    StepSeconds(0.6);
+  }
+
+  void OpenBagWith(std::initializer_list<EBagItem> items) {
+    for (const EBagItem item : items) Events().dispatch(HVGameEvent::PUZZLE_ITEM_COLLECTED, item);
+    TapHud("l/panel/switch");
+  }
+  static Node& FirstIcon() { return Hud().Bag().Entries().front()->Icon(); }
+  static std::vector<EBagItem> Listed() {
+    std::vector<EBagItem> items;
+    for (const auto& entry : Hud().Bag().Entries()) {
+      items.push_back(EBagItem{entry->ItemData.puzzleItemId});
+    }
+    return items;
+  }
+
+  Object owner;
+  int adverts = 0;
+};
+
+TEST_F(HudTest, FlightsArriveAfterTwoAndAHalfSecondsEvenOnceTheLocationIsLeft) {
+  CollectIntoBag(Unit("porch_stool").Root(), EPuzzleEvent::LAWN_LAMP_COLLECTED, Lamp);
+  CollectIntoBag(Unit("amara").Root(), EPuzzleEvent::MOLE_SHOES_COLLECTED, Shoes);
+  Gui().ClosePanel(UIPanelID::KivoInteract, EUIpanelCloseType::Default);
+  StepSeconds(2.45);
+  EXPECT_FALSE(InBag(Lamp));
+  StepSeconds(0.15);
+  EXPECT_THAT(Listed(), ElementsAre(Lamp, Shoes));
+  EXPECT_EQ(HudNode("effects").ChildCount(), 0);
+}
+
+TEST_F(HudTest, AnItemIsOfferedOnlyToCollidersAndIsGoneOnceTaken) {
+  const Handle<Collider2D> stool = Unit("porch_stool").AllColliders().front();
+  int offers = 0;
+  ListenUnpacked(&owner, HVGameEvent::PUZZLE_ITEM_TRY_TRIGGER_UNIT,
+                 Bind(&owner, [&](std::vector<RaycastHit2D> hits, int item) -> std::optional<bool> {
+                   ++offers;
+                   return item == Lamp && DroppedOn(hits, stool);
+                 }));
+  OpenBagWith({Lamp});
+
+  Drag(Middle(FirstIcon()), {0, 4});
+  StepSeconds(0.5);
+  EXPECT_EQ(offers, 0);
+
+  Drag(Middle(FirstIcon()), stool->Bounds().Centre());
+  StepSeconds(0.5);
+  EXPECT_EQ(offers, 1);
+  EXPECT_FALSE(InBag(Lamp));
+  EXPECT_THAT(Listed(), ElementsAre());
+  EXPECT_EQ(HudNode("effects").ChildCount(), 0);
+}
+
+TEST_F(HudTest, ASecondFingerNeverListsAnItemTwice) {
+  OpenBagWith({Lamp, Harp});
+  // One on the icon and one on the entry beside it.
+  Press(Middle(FirstIcon()), 0);
+  Press(Middle(FirstIcon()) - Vec2(0.75f, 0), 1);
+  MoveTo({0, 4}, 0);
+  MoveTo({0, 3}, 1);
+  Lift(1);
+  StepSeconds(0.5);
+  EXPECT_NEAR(Middle(FirstIcon()).y, 4, 0.01);
+  Lift(0);
+
+  // And a grab while it slides back.
+  Drag(Middle(FirstIcon()), {3, 4});
+  StepSeconds(1);
+  EXPECT_THAT(Listed(), ElementsAre(Harp, Lamp));
+}
+
+TEST_F(HudTest, ACharacterWhoseSeatIsGoneStandsWhereItSat) {
+  const KivoIndex stool = Unit("porch_stool").UnitIndex();
+  const Vec2 seat = Unit("finn").Root().Position();
+  Enter("parlour");
+  Interaction().DisposeUnit(stool);
+  Enter("porch");
+  EXPECT_LT(glm::distance(Vec2(Unit("finn").Root().Position()), seat), 0.01f);
+  EXPECT_EQ(FindBehaviour<IKivoPlacer>(Unit("finn"))->PlacerHolder(), nullptr);
+}
+
+TEST_F(HudTest, EveryFourthPressOfSwitchAndHintButtonBringsAnAdvert) {
+  for (int press = 1; press <= 8; ++press) {
+    TapHud("b/btn_switch");
+    EXPECT_EQ(Hud().Drawer().IsReady(), press % 2 == 1);
+    EXPECT_EQ(adverts, press / 4);
+  }
+  adverts = 0;
+  for (int press = 1; press <= 8; ++press) {
+    TapHud("tr/btn_tip");
+    EXPECT_EQ(Gui().CurShowPanelID(), UIPanelID::PuzzleSelect);
+    EXPECT_EQ(adverts, press / 4);
+    Gui().ClosePanel(UIPanelID::PuzzleSelect, EUIpanelCloseType::Dispose);
+    StepFrames();
+  }
+}
+
+TEST_F(HudTest, TheBackButtonWorksAgainAfterItsAdvertWasRefused) {
+  Press(Middle(HudNode("tl/btn_back")));
+  // Another request is under way in the frame of the click.
+  StartRoutine(&owner, Ads().ReqInterstitialAdRoutine(nullptr));
+  Lift();
+  StepSeconds(0.5);
+  ASSERT_EQ(Gui().CurShowPanelID(), UIPanelID::KivoInteract);
+  TapHud("tl/btn_back");
+  EXPECT_EQ(Gui().CurShowPanelID(), UIPanelID::Loading);
+}
+
+TEST_F(HudTest, ACoveredHintIsRevealedByItsButton) {
+  const auto tip = [](std::string_view path) -> Node& {
+    return Gui().GetExistedPanel<UIRewardTips>()->GetNode().At(path);
+  };
+  Gui().ShowPanel(UIPanelID::RewardTips, DRewardTips{static_cast<int>(Lamp)});
+  StepSeconds(0.5);
+  EXPECT_FALSE(tip("target/target").IsActive());
+  Tap(Middle(tip("target/tips/btn_ads")));
+  EXPECT_TRUE(tip("target/target").IsActive());
+  EXPECT_FALSE(tip("target/tips").IsActive());
+}
+
+}  // namespace
+}  // namespace kivo
