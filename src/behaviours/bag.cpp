@@ -25,6 +25,16 @@ void CollectIntoBag(Node& node, EPuzzleEvent taken, EBagItem item) {
   });
 }
 
+void RevealUnlessTaken(Node& node, EPuzzleEvent taken) {
+  node.SetActive(!PuzzleDone(taken));
+  if (node.IsActive()) Interaction().PlayFlareEffAtPos(node.Position());
+}
+
+void ReportPuzzleDone(EPuzzleEvent step) {
+  Events().dispatch(HVGameEvent::UPDATE_PUZZLE_EVENT_DATA,
+                    DKValue{static_cast<int>(step), std::string(PuzzleManager::VAL_TRUE)});
+}
+
 bool DroppedOn(std::span<const RaycastHit2D> hits, const Handle<Collider2D>& target) {
   return std::ranges::any_of(hits, [&](const RaycastHit2D& hit) { return hit.Is(target); });
 }

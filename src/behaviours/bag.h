@@ -18,6 +18,12 @@ void FlyToBag(Vec3 from, Action arrived);
 // the item added.
 void CollectIntoBag(Node& node, EPuzzleEvent taken, EBagItem item);
 
+// Shows a hidden item's node with a flare, unless the item was taken before.
+void RevealUnlessTaken(Node& node, EPuzzleEvent taken);
+
+// Announces on the bus that a bag item has brought a puzzle a step on, which records the step.
+void ReportPuzzleDone(EPuzzleEvent step);
+
 // Whether the hits under a dropped bag item include `target`.
 bool DroppedOn(std::span<const RaycastHit2D> hits, const Handle<Collider2D>& target);
 

@@ -1,6 +1,7 @@
 #include "pack/rows/names.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "pack/common/files.h"
 #include "pack/common/text.h"
@@ -35,6 +36,8 @@ size_t Names::Find(std::string_view name, const SourceLocation& from) const {
     for (const auto& [full, index] : indices_) {
       if (full.starts_with(start) && full.ends_with(ending)) below.push_back(full);
     }
+    const auto givesWay = [this](const std::string& full) { return givingWay_.contains(full); };
+    if (!std::ranges::all_of(below, givesWay)) std::erase_if(below, givesWay);
     if (below.size() == 1) return indices_.at(below.front());
     if (!below.empty()) {
       throw ContentError(from, fmt::format("'{}' could be {}", name, fmt::join(below, " or ")));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@ class Names {
 
   // Lets `name` stand for `index`. Throws if it already stands for something.
   void Add(const std::string& name, size_t index, const SourceLocation& where);
+  // Has the name lose every tie, as a copy should against the thing that it was made from.
+  void GiveWay(const std::string& name) { givingWay_.insert(name); }
   bool Has(const std::string& name) const { return indices_.contains(name); }
 
   // The index of the match nearest to the file at `from`. Throws if there is none, or a tie.
@@ -28,6 +31,7 @@ class Names {
   std::string sort_;
   std::map<std::string, std::string> folders_;  // by file on disk
   std::map<std::string, size_t> indices_;
+  std::set<std::string> givingWay_;
 };
 
 // An id far above those that code fixes. It follows from the name alone, so that adding a thing

@@ -121,6 +121,7 @@ Unit& UnitCatalogue::Copy(Unit& original, const Placement& placement, std::strin
   for (int serial = 2; !as && names_.Has(name); ++serial) name = fmt::format("{}#{}", stem, serial);
 
   Unit& copy = Add(name, *original.thing, placement.where);
+  names_.GiveWay(name);
   copy.original = &original;
   copy.renamed = as;
   copy.recipe = original.unplaced;

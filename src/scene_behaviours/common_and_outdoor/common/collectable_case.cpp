@@ -49,9 +49,7 @@ Routine Cathedralbox_CB::Opening() {
   co_await NextFrame();
   ChangeBoxState(EBoxState::open);
   PlaySound(kCaseOpenSound);
-  const bool full = !PuzzleDone(TargetCollectEvent());
-  goInstrument->SetActive(full);
-  if (full) Interaction().PlayFlareEffAtPos(goInstrument->Position());
+  RevealUnlessTaken(*goInstrument, TargetCollectEvent());
 
   while (!amt_box->Finished(OPENNING_ANIM)) co_await NextFrame();
   ChangeBoxState(EBoxState::opened);
