@@ -1,0 +1,62 @@
+#include <algorithm>
+
+#include "host/audio/audio_module.h"
+#include "host/events/event_dispatcher.h"
+#include "host/game_config.h"
+#include "support/location_test.h"
+
+namespace kivo {
+namespace {
+
+constexpr int kStageMusic = 25006;
+constexpr int kSizzle = 25007;
+
+// The one sound of that row that has not been released, or null.
+const AudioClipBase* Sounding(int audioId) {
+  const auto isIt = [&](const auto& sound) { return sound->Index().AudioCfgID == audioId; };
+  const auto& sounds = Audio().AudioDict();
+  EXPECT_LE(std::ranges::count_if(sounds, isIt), 1);
+  const auto found = std::ranges::find_if(sounds, isIt);
+  return found == sounds.end() ? nullptr : found->get();
+}
+
+class Seashore : public LocationTest {
+ protected:
+  void Carry(std::string_view name, Vec2 to) {
+    const IKivoUnit& unit = Unit(name);
+    const Vec2 grip = MiddleOf(unit);
+    Drag(grip, to + grip - Vec2(unit.Root().Position() + GameConfig::COMMON_ITEM_DRAG_OFFSET));
+  }
+};
+
+TEST_F(Seashore, TheBarbecueSizzlesUntilTheLastFoodIsTakenOff) {
+  Enter("seashore");
+  const Vec2 grill = MiddleOf(Unit("barbecue"));
+  const Vec2 sand = grill - Vec2(0, 3);
+  LookAt(grill.x);
+
+  Carry("fish", grill - Vec2(0.8f, 0));
+  Carry("prawn", grill + Vec2(0.8f, 0));
+  Carry("fish", sand);
+  EXPECT_TRUE(Sounding(kSizzle));
+  Carry("prawn", sand);
+  EXPECT_FALSE(Sounding(kSizzle));
+}
+
+TEST_F(Seashore, TheBandPausesWhileTheChildIsElsewhere) {
+  Enter("seashore");
+  const Vec2 speaker = MiddleOf(Unit("stage").Root().At("sounds"));
+  LookAt(speaker.x);
+  Tap(speaker);
+  const Handle<const AudioClipBase> band = Sounding(kStageMusic);
+  ASSERT_TRUE(band);
+
+  Events().dispatch(EGameEvent::RESET_CURRENT_SCENE_STATE, Interaction().CurScene);
+  Enter("playroom");
+  EXPECT_FALSE(band->IsPlaying());
+  Enter("seashore");
+  EXPECT_TRUE(band->IsPlaying());
+}
+
+}  // namespace
+}  // namespace kivo
