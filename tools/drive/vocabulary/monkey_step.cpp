@@ -6,10 +6,16 @@
 #include "drive/monkey.h"
 #include "drive/vocabulary.h"
 #include "engine/scene/node.h"
+#include "host/game_core.h"
+#include "host/progress/player_manager.h"
 #include "host/tables/rows.h"
 #include "interaction/decorators/behaviour_families.h"
 #include "interaction/decorators/unpacked_listener.h"
 #include "interaction/manager/kivo_interact_manager.h"
+#include "ui/hud/puzzle_bag.h"
+#include "ui/hud/role_drawer.h"
+#include "ui/hud/ui_kivo_interact.h"
+#include "ui/panels/gui_module.h"
 
 namespace kivo {
 namespace {
@@ -63,6 +69,31 @@ class Inspector : public Object {
   std::set<KivoIndex> moved_;
 };
 
+// With no finger down, the bag lists what is saved, and no character is lost or in two places.
+void InspectHud() {
+  const auto* hud = GameCore::IsBooted() ? Gui().GetExistedPanel<UIKivoInteract>() : nullptr;
+  if (!hud) return;
+
+  std::vector<int> listed;
+  for (const auto& entry : hud->Bag().Entries()) {
+    if (!entry->IsPulledOut()) listed.push_back(entry->ItemData.puzzleItemId);
+  }
+  if (!std::ranges::is_permutation(listed, PlayerManager::Instance().playerData.Bag.BagUnitIds)) {
+    throw ScriptError(fmt::format("the bag lists [{}], unlike the save", fmt::join(listed, ", ")));
+  }
+
+  for (const auto& [index, unit] : Interaction().AllUnitDict) {
+    const auto* character = FindBehaviour<IKivoCharacter>(unit);
+    if (!character || !character->KivoRoleCfg().isRealRole) continue;
+    const auto icons =
+        std::ranges::count(hud->Drawer().Strip().Icons(), index,
+                           [](const auto& icon) { return icon->Role().UnitIndex(); });
+    if (const auto places = icons + (unit->UnitInScene() ? 1 : 0); places != 1) {
+      throw ScriptError(fmt::format("{} is in {} places", unit->KivoUnitCfg().unitName, places));
+    }
+  }
+}
+
 void LetMonkeyPlay(Words& words, Stage& stage) {
   float seconds = words.TakeNumber("the seconds");
   const std::string avoided = words.Accept("avoiding") ? words.Take("a node's name") : "";
@@ -71,6 +102,7 @@ void LetMonkeyPlay(Words& words, Stage& stage) {
     Monkey(stage, avoided).Play(std::min(seconds, kBoutSeconds));
     stage.Wait(kSettleSeconds);
     inspector.Inspect();
+    InspectHud();
   }
 }
 
