@@ -58,5 +58,20 @@ TEST_F(Seashore, TheBandPausesWhileTheChildIsElsewhere) {
   EXPECT_TRUE(band->IsPlaying());
 }
 
+TEST_F(Seashore, TheWheelTurnsWithTheFingerFromWhereItWasLeft) {
+  Enter("seashore");
+  const Node& wheel = Unit("wheel").Root().At("1");
+  const Vec2 hub = wheel.Position();
+  LookAt(hub.x);
+
+  for (const float expected : {90.f, 180.f}) {
+    Press(hub + Vec2(0.3f, 0));
+    MoveTo(hub + Vec2(0.8f, 0));
+    MoveTo(hub + Vec2(0, 2));
+    Lift();
+    EXPECT_NEAR(wheel.LocalRotation(), expected, 1);
+  }
+}
+
 }  // namespace
 }  // namespace kivo
