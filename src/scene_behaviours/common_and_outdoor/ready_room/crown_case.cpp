@@ -1,18 +1,12 @@
 #include "scene_behaviours/common_and_outdoor/ready_room/crown_case.h"
 
-#include <array>
-
 #include "behaviours/bag.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "host/progress/puzzle_manager.h"
+#include "interaction/kinds/name_of.h"
 
 namespace kivo {
-namespace {
-
-constexpr std::array kTriggerOfState = {"", "closed", "open", "opened"};
-
-}  // namespace
 
 void ReadyroomCrownCase_CB::SetUp() {
   colNecklace = At<Collider2D>("necklace");
@@ -36,7 +30,7 @@ void ReadyroomCrownCase_CB::OnClickHandle(const KivoGesture& gesture) {
 
 void ReadyroomCrownCase_CB::ChangeCrownState(ECrownState state) {
   crownState = state;
-  At<Animator>().SetTrigger(kTriggerOfState[static_cast<int>(state)]);
+  At<Animator>().SetTrigger(NameOf(state));
   Node& necklace = colNecklace->GetNode();
   necklace.SetActive(state != ECrownState::closed && !ifNecklaceCollected);
   if (necklace.IsActive()) Interaction().PlayFlareEffAtPos(necklace.Position());

@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "host/audio/audio_module.h"
 #include "interaction/manager/kivo_interact_manager.h"
+#include "scene_behaviours/first_in.h"
 
 namespace kivo {
 namespace {
@@ -21,7 +22,7 @@ constexpr Vec2 SmokeSize{0.75f, 0.75f};
 
 }  // namespace
 
-RatItem::RatItem(Node& root) : Root(root), dbRat(root.GetInChildren<Armature>()) {
+RatItem::RatItem(Node& root) : Root(root), dbRat(FirstIn<Armature>(root)) {
   dbRat->OnFrameEvent.Add(Bind(this, &RatItem::OnFrameEvent));
   dbRat->OnComplete.Add(Bind(this, &RatItem::OnComplete));
   StartRoutine(this, Live());

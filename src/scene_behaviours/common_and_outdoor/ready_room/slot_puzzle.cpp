@@ -1,7 +1,6 @@
 #include "scene_behaviours/common_and_outdoor/ready_room/slot_puzzle.h"
 
 #include <algorithm>
-#include <array>
 #include <map>
 
 #include "behaviours/bag.h"
@@ -9,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "host/progress/puzzle_manager.h"
 #include "host/util/text.h"
+#include "interaction/kinds/name_of.h"
 
 namespace kivo {
 namespace {
@@ -18,11 +18,6 @@ const std::map<EBagItem, EPuzzleEvent> PuzzleDict = {
     {EBagItem::Necklace, EPuzzleEvent::PUZZLE_NECKLACE_TRIGGERED},
     {EBagItem::Handkerchief, EPuzzleEvent::PUZZLE_HANDKERCHIEF_TRIGGERED},
     {EBagItem::Shoes, EPuzzleEvent::PUZZLE_SHOES_TRIGGERED}};
-
-const char* NameOf(ReadyroomPuzzle_CB::EPuzzleState state) {
-  constexpr std::array kNames = {"", "show", "hide", "hidden", "shown"};
-  return kNames[static_cast<int>(state)];
-}
 
 }  // namespace
 
@@ -87,7 +82,7 @@ void ReadyroomPuzzle_CB::ReceivePuzzleOneTriggeredHandle() {
 
 Routine ReadyroomPuzzle_CB::Reveal() {
   puzzleState = EPuzzleState::show;
-  co_await PlayToEnd(amtPuzzle, NameOf(puzzleState));
+  co_await PlayToEnd(amtPuzzle, std::string(NameOf(puzzleState)));
   ChangePuzzleState(EPuzzleState::shown);
   Interaction().PlayFlareEffAtPos(colDiamond->GetNode().Position());
 }
@@ -101,7 +96,7 @@ void ReadyroomPuzzle_CB::OnClickHandle(const KivoGesture& gesture) {
 
 Routine ReadyroomPuzzle_CB::PutAway() {
   puzzleState = EPuzzleState::hide;
-  co_await PlayToEnd(amtPuzzle, NameOf(puzzleState));
+  co_await PlayToEnd(amtPuzzle, std::string(NameOf(puzzleState)));
   puzzleState = EPuzzleState::hidden;
 }
 

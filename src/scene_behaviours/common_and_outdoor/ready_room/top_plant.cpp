@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "host/audio/audio_module.h"
+#include "scene_behaviours/first_in.h"
 
 namespace kivo {
 namespace {
@@ -12,7 +13,7 @@ constexpr const char* SHAKE_ANIM_NAME = "shake";
 }  // namespace
 
 void ReadyroomTopPlant_CB::SetUp() {
-  amtPlant = Root().GetInChildren<Animator>();
+  amtPlant = FirstIn<Animator>(Root());
   amtPlant->SetTrigger(IDLE_ANIM_NAME);
   WhenClicked(&ReadyroomTopPlant_CB::OnClickHandle);
 }
