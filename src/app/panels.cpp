@@ -11,6 +11,7 @@
 #include "ui/hud/ui_kivo_interact.h"
 #include "ui/minigames/ui_car_puzzle.h"
 #include "ui/minigames/ui_line.h"
+#include "ui/minigames/ui_star_puzzle.h"
 #include "ui/minigames/ui_tube.h"
 #include "ui/panels/gui_module.h"
 #include "ui/screens/ui_bigmap.h"
@@ -34,6 +35,7 @@ void AddPanels() {
 
   GUIModule::AddPanel<UICarPuzzle>();
   GUIModule::AddPanel<UILine>();
+  GUIModule::AddPanel<UIStarPuzzle>();
   GUIModule::AddPanel<UITube>();
 }
 
