@@ -4,21 +4,13 @@
 #include "host/events/event_dispatcher.h"
 #include "host/game_config.h"
 #include "support/location_test.h"
+#include "support/sounding.h"
 
 namespace kivo {
 namespace {
 
 constexpr int kStageMusic = 25006;
 constexpr int kSizzle = 25007;
-
-// The one sound of that row that has not been released, or null.
-const AudioClipBase* Sounding(int audioId) {
-  const auto isIt = [&](const auto& sound) { return sound->Index().AudioCfgID == audioId; };
-  const auto& sounds = Audio().AudioDict();
-  EXPECT_LE(std::ranges::count_if(sounds, isIt), 1);
-  const auto found = std::ranges::find_if(sounds, isIt);
-  return found == sounds.end() ? nullptr : found->get();
-}
 
 class Seashore : public LocationTest {
  protected:
