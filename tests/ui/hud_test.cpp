@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "host/ads/ads_module.h"
 #include "host/progress/player_manager.h"
+#include "host/progress/puzzle_manager.h"
 #include "interaction/decorators/behaviour_families.h"
 #include "interaction/decorators/unpacked_listener.h"
 #include "support/location_test.h"
@@ -138,6 +139,15 @@ TEST_F(HudTest, TheBackButtonWorksAgainAfterItsAdvertWasRefused) {
   ASSERT_EQ(Gui().CurShowPanelID(), UIPanelID::KivoInteract);
   TapHud("tl/btn_back");
   EXPECT_EQ(Gui().CurShowPanelID(), UIPanelID::Loading);
+}
+
+TEST_F(HudTest, TheHintButtonGoesOnceTheCageIsOpenAndStaysAway) {
+  MarkPuzzleDone(EPuzzleEvent::CATHEDRAL_CAGE_ALL_DIAMOND_TRIGGERED);
+  Events().dispatch(HVGameEvent::UPDATE_CATHEDRAL_CAGE_STATE, true);
+  EXPECT_FALSE(HudNode("tr/btn_tip").IsActive());
+  Gui().ClosePanel(UIPanelID::KivoInteract, EUIpanelCloseType::Dispose);
+  Enter("porch");
+  EXPECT_FALSE(HudNode("tr/btn_tip").IsActive());
 }
 
 TEST_F(HudTest, ACoveredHintIsRevealedByItsButton) {

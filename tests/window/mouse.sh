@@ -65,6 +65,9 @@ xvfb=$!
 repeat_until "the display's start" '[[ -s $work/display ]]' true
 DISPLAY=:$(<"$work/display")
 export DISPLAY SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null
+# SDL never shuts the system's message bus library down, which a sanitized build takes for a leak.
+echo 'leak:libdbus-1.so' >"$work/leaks"
+export LSAN_OPTIONS=suppressions=$work/leaks
 
 "$kivo" --data-dir "$work/data" --size 640x360 --lang en --log 2>"$log" &
 game=$!
