@@ -46,6 +46,16 @@ TEST_F(PackedDrawings, OnlyThingsGetTheDefaultCollider) {
   ExpectFields("ghost", R"({"/components/collider": null})");
 }
 
+TEST_F(PackedDrawings, ASingleSpriteShowsAnIncludedThingAtRest) {
+  content_.Write("jar.svg", R"(<svg><rect node="lid" width="20" height="20" fill="#f00"/>
+    <rect node="biscuit" active="false" width="20" height="20" fill="#00f"/></svg>)");
+  content_.Write("jar.yaml", "nodes: {lid: {audio: {}}}");
+  content_.Write("hint.svg", R"(<svg kind="sprite"><g include="jar" at="100 0"/></svg>)");
+  ASSERT_EQ(content_.Pack(), "");
+
+  EXPECT_EQ(PixelOf("hint", 110, 10), kRed);
+}
+
 TEST_F(PackedDrawings, SkeletonsAreDressedAndIncludesKeepTheirOwnIds) {
   content_.Write("common/_house.svg", R"(<svg><palette skin="#000" leaf="#0f0"/>
     <style>.tinted{fill:skin}</style></svg>)");

@@ -44,13 +44,18 @@ class ArtworkReader {
     const bool is_sheet = !artwork_.loose.empty() &&
                           artwork_.loose.size() == artwork_.sprites.size() &&
                           artwork_.root.children.empty();
-    artwork_.has_template = root.Get("kind") != "sprite" && !is_sheet;
+    artwork_.has_template = !IsSingleSprite() && !is_sheet;
   }
 
  private:
+  bool IsSingleSprite() const { return drawing_.root.Get("kind") == "sprite"; }
+
   // Adds the unmarked shapes of `element` to `shapes`, and its nodes to `owner`.
   void Visit(const SvgElement& element, Surroundings around, ArtNode& owner, std::string* shapes) {
-    const bool is_marked = element.IsMarked() || !shapes;
+    // A single sprite shows the nodes in it as they are at rest.
+    const bool is_flattened = IsSingleSprite() && !element.Has("export");
+    if (is_flattened && element.Get("active") == "false") return;
+    const bool is_marked = (element.IsMarked() && !is_flattened) || !shapes;
     if (!is_marked && element.tag != "g") return AddShape(element, owner, *shapes);
 
     around.frame = around.frame * element.Transform();
@@ -83,6 +88,7 @@ class ArtworkReader {
     std::string inner;
     for (const SvgElement& child : group.children) Visit(child, around, owner, &inner);
     if (!inner.empty()) shapes += opening + inner + "</g>";
+    if (IsSingleSprite()) return;
     for (const Yaml& nodes : group.patches) owner.patches.push_back({nodes, around.base});
   }
 

@@ -8,6 +8,7 @@ namespace {
 void Evict(KivoPlacerDecoratorBase& occupant) {
   occupant.SetHolder(nullptr);
   PutUnderSceneRoot(occupant);
+  occupant.LoadUnitBaseData();  // The seat may have tilted or shrunk it.
   Events().dispatch(EGameEvent::START_MOVE_DRAGGER, occupant.UnitIndex());
   Events().dispatch(EGameEvent::UNIT_PLACE_INVALID_TRY_TO_DROP, occupant.UnitIndex());
 }

@@ -16,6 +16,28 @@ namespace {
 
 constexpr int kShutterSound = 21002;
 
+// The part of a picture that is printed.
+SpriteRef MiddleSquareOf(TextureRef picture) {
+  using Holder = KivoHolderPhotograph;
+  const Vec2 margin = (Holder::RenderTexSize - Holder::CaptureSize) / 2.f;
+  return Sprite::Create(std::move(picture), {margin, margin + Holder::CaptureSize});
+}
+
+// A print shows its picture at about a quarter of the size, where a sharp one would lose whole
+// outlines between the pixels that are sampled.
+void Soften(Bitmap& picture) {
+  constexpr int kReach = 2;
+  for (int y = 0; y + kReach < picture.height; ++y) {
+    for (int x = 0; x + kReach < picture.width; ++x) {
+      for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
+        const auto at = [&](int dx, int dy) { return picture.At(x + dx, y + dy).*channel; };
+        const int sum = at(0, 0) + at(kReach, 0) + at(0, kReach) + at(kReach, kReach);
+        picture.At(x, y).*channel = static_cast<std::uint8_t>(sum / 4);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void KivoHolderPhotograph::SetUp() {
@@ -24,7 +46,7 @@ void KivoHolderPhotograph::SetUp() {
   // One pixel of the picture is one pixel of the screen.
   camPhoto_->SetOrthographicSize(CaptureSize.y / Screen::Size().y *
                                  Interaction().KivoCam->OrthographicSize());
-  At("Canvas").GetInChildren<Image>()->SetSprite(camPhoto_->TargetSprite());
+  At("Canvas").GetInChildren<Image>()->SetSprite(MiddleSquareOf(camPhoto_->TargetTexture()));
 
   WhenClicked(&KivoHolderPhotograph::OnClickHandle);
   OnEveryLoad([] { Events().dispatch(HVGameEvent::INIT_PHOTOGRAPH_STATE); });
@@ -41,8 +63,8 @@ Routine KivoHolderPhotograph::TakePicture() {
   camPhoto_->Render();
   const glm::ivec2 pixels(RenderTexSize);
   const TextureRef texture = camPhoto_->TargetTexture()->ReadPixels(0, 0, pixels.x, pixels.y);
-  const Vec2 margin = (RenderTexSize - CaptureSize) / 2.f;
-  const SpriteRef capture = Sprite::Create(texture, {margin, margin + CaptureSize});
+  Soften(texture->Edit());
+  const SpriteRef capture = MiddleSquareOf(texture);
 
   Events().dispatch(HVGameEvent::TRIGGER_PHOTOGRAPH);
   IKivoUnit& print = KivoInteractUtils::SpawnUnit(PHOTO_UNIT_ID, *UnitInScene());
