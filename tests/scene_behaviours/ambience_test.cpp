@@ -45,7 +45,14 @@ TEST_F(Ambience, ARoomIsAsDarkAsItsSourcesSayHoweverOftenItIsEntered) {
 TEST_F(Ambience, ButterfliesKeepFlyingEachInItsOwnWayUntilTheSwarmIsSwitchedOff) {
   Enter("cathedral");
   const Node& urn = Unit("rose_urn").Root();
-  const auto butterflies = urn.At("butterfly").AllInChildren<Armature>(Inactive::Include);
+  // All swarms draw on each other's butterflies.
+  std::vector<Handle<Armature>> butterflies;
+  for (const auto& [index, unit] : Interaction().AllUnitDict) {
+    if (!FindBehaviour<Butterflies_CB>(unit)) continue;
+    for (const auto& one : unit->Root().At("butterfly").Children()) {
+      butterflies.emplace_back(one->At<Armature>("db"));
+    }
+  }
   const auto flying = [&] {
     std::set<std::string_view> animations;
     for (const Handle<Armature>& butterfly : butterflies) {
