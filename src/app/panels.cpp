@@ -11,6 +11,7 @@
 #include "ui/hud/ui_kivo_interact.h"
 #include "ui/minigames/ui_car_puzzle.h"
 #include "ui/minigames/ui_line.h"
+#include "ui/minigames/ui_ring_maker.h"
 #include "ui/minigames/ui_star_puzzle.h"
 #include "ui/minigames/ui_tube.h"
 #include "ui/panels/gui_module.h"
@@ -37,6 +38,7 @@ void AddPanels() {
   GUIModule::AddPanel<UILine>();
   GUIModule::AddPanel<UIStarPuzzle>();
   GUIModule::AddPanel<UITube>();
+  GUIModule::AddPanel<UIRingMaker>();
 }
 
 class InteractionPanels final : public IInteractionUi {

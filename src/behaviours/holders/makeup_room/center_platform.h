@@ -1,0 +1,24 @@
+#pragma once
+
+#include "behaviours/holders/common/generic_holders.h"
+#include "behaviours/holders/makeup_room/toggle_lamps.h"
+
+namespace kivo {
+
+// A stage for one, who keeps standing. A finger picks it only by its footlights, "lights".
+class KivoHolderMakeupCenterPlatform final : public KivoHolderReplacedOnce {
+ public:
+  using KivoHolderReplacedOnce::KivoHolderReplacedOnce;
+  void SetUp() override;
+
+  EHolderType HolderType() const override { return EHolderType::ReplaceHolder; }
+  bool CanBeSelected(const UnitHit& current, std::span<const UnitHit>) override;
+
+ private:
+  void SetRoleAsSitPos(KivoIndex) override {}
+  void SetRoleAsStandupPos(KivoIndex) override {}
+
+  ToggleLamps Lights;
+};
+
+}  // namespace kivo
