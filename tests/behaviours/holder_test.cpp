@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "host/tables/data_manager.h"
+#include "interaction/units/kivo_interact_utils.h"
 #include "parlour.h"
 
 namespace kivo {
@@ -27,6 +29,12 @@ TEST_F(Holding, WhatComesOntoAPlateIsDrawnBehindTheThingsInFrontOfThatPlate) {
   Put(Unit("stand_bun"), Vec2(-4.8f, -3.8f));
   ASSERT_EQ(SupportOf(Unit("stand_bun")), "spare_dish");
   EXPECT_LT(Unit("stand_bun").RenderOrder().OrderMax, Unit("ball").RenderOrder().OrderMin);
+}
+
+TEST_F(Holding, ACharacterIsGivenItsHandItemBeforeAnythingIsStacked) {
+  DataManager::Instance().p_kivoRole.Dict[1].defaultLeftHand = Row("rattle").id;
+  IKivoUnit& amara = KivoInteractUtils::GenerateNewUnit(Row("people/amara"), nullptr);
+  EXPECT_TRUE(FindBehaviour<KivoHolderRoleNew>(amara)->LefthandItem);
 }
 
 TEST_F(Holding, AFallOntoAShelfIsNeverLeftInMidAir) {

@@ -1,14 +1,33 @@
 #include <gtest/gtest.h>
 
+#include "behaviours/move/draggers/dragger.h"
 #include "behaviours/move/droppers/dropper.h"
 #include "behaviours/move/droppers/dropper_catcher.h"
-#include "host/audio/audio_module.h"
+#include "host/tables/data_manager.h"
 #include "parlour.h"
+#include "support/sounding.h"
+#include "ui/hud/role_drawer.h"
+#include "ui/hud/ui_kivo_interact.h"
 
 namespace kivo {
 namespace {
 
-using Moving = Parlour;
+class Moving : public Parlour {
+ protected:
+  static constexpr int kHum = 11018;
+
+  // Gives a unit a sound that loops while it is dragged.
+  static IKivoUnit& Humming(IKivoUnit& unit) {
+    const int row = FindBehaviour<KivoDraggerDecorator>(unit)->BehaviourId;
+    DataManager::Instance().p_kivoDraggerBehaviour.Dict[row].relatedIntVal = kHum;
+    return unit;
+  }
+
+  void OpenDrawer() {
+    Hud().Drawer().ChangeSwitchState(ESwitchState::On);
+    StepSeconds(1);
+  }
+};
 
 TEST_F(Moving, AUnitFallsBouncesAndLiesOnTheNearestEdge) {
   IKivoUnit& ball = Unit("ball");
@@ -44,27 +63,86 @@ TEST_F(Moving, WhatIsCarriedStaysInFrontWhileAnotherFingerPutsThingsDown) {
 }
 
 TEST_F(Moving, TheDragSoundEndsHoweverTheDragDoes) {
-  const auto loops = [] {
-    return std::ranges::count_if(Audio().AudioDict(),
-                                 [](const auto& s) { return !s->IsRetired(); });
-  };
-  StepSeconds(3);
-  const auto before = loops();
-  IKivoUnit& rattle = Unit("rattle");
-
+  IKivoUnit& rattle = Humming(Unit("rattle"));
   Carry(rattle, kMidAir, 0);
   Carry(rattle, kMidAir + Vec2(1, 0), 1);
   StepSeconds(3);
-  EXPECT_EQ(loops(), before + 1);
+  EXPECT_TRUE(Sounding(kHum));
   Lift(0);
   Lift(1);
   StepSeconds(3);
-  EXPECT_EQ(loops(), before);
+  EXPECT_FALSE(Sounding(kHum)) << "after two drag starts";
 
   Carry(rattle, kMidAir);
   Interaction().DisposeUnit(rattle.UnitIndex());
-  StepSeconds(3);
-  EXPECT_EQ(loops(), before);
+  StepSeconds(1);
+  EXPECT_FALSE(Sounding(kHum)) << "after a disposal";
+  Lift();
+
+  IKivoUnit& amara = Humming(Welcome(1, {0, -4}));
+  OpenDrawer();
+  Carry(amara, {0, -4.8f});
+  EXPECT_TRUE(Sounding(kHum));
+  Lift();
+  StepSeconds(1);
+  ASSERT_FALSE(amara.UnitInScene());
+  EXPECT_FALSE(Sounding(kHum)) << "in the drawer";
+}
+
+TEST_F(Moving, TheDragSoundEndsWhenAFruitOrAPetalIsTaken) {
+  const struct {
+    std::string_view location, thing, taker, node;
+  } cases[] = {{"lawn", "banana", "mixer", ""}, {"hotel", "pink_petals", "pool", "trigger2"}};
+  for (const auto& [location, thing, taker, node] : cases) {
+    Enter(location);
+    const Vec2 intake = MiddleOf(Unit(taker).Root().At(node));
+    LookAt(intake.x);
+    Carry(Humming(Unit(thing)), {intake.x, 4});
+    ASSERT_TRUE(Sounding(kHum));
+    MoveTo(intake - Vec2(0, 1));
+    StepSeconds(1);
+    EXPECT_FALSE(Sounding(kHum)) << thing;
+    Lift();
+  }
+}
+
+TEST_F(Moving, ABalloonIsTakenOutOfAHand) {
+  KivoHolderRoleNew& amara = Welcome(1, {0, -4});
+  IKivoUnit& balloon = Spawn("balloons/balloon", kMidAir);
+  Put(balloon, MiddleOf(amara.Root().At("bodyRoot/body/larm_collider")));
+  StepSeconds(1);
+  ASSERT_EQ(SupportOf(balloon), "amara");
+
+  // With no sorting range of its own it is picked after the character, who hands the drag over.
+  balloon.SetRenderOrder(KivoRenderOrder::RenderDefault);
+  const Vec2 grip = Vec2(balloon.Root().Position()) + Vec2(0.2f, 0.2f);
+  Press(grip, 1);
+  ASSERT_EQ(Interaction().GestureDict.at(0).RaycastRes.front().key, amara.UnitIndex());
+  MoveTo(grip + Vec2(0, 2), 1);
+  MoveTo({-3, 0}, 1);
+  EXPECT_AT(balloon.Root().Position(), -3, 1);
+  Lift(1);
+  StepSeconds(2);
+  EXPECT_EQ(SupportOf(balloon), "ground");
+  EXPECT_AT(FootOf(amara), 0, -4);
+}
+
+TEST_F(Moving, AHatChangedOnACharacterAboveTheDrawerChangesLayersToo) {
+  KivoHolderRoleNew& amara = Welcome(1, {0, -4});
+  IKivoUnit& crown = Unit("parlour_crown");
+  IKivoUnit& topHat = Unit("parlour_hat");
+  const int sceneLayer = crown.Root().layer;
+  Put(crown, amara.Root().Position());
+  Carry(topHat, kMidAir, 1);
+  OpenDrawer();
+  Carry(amara, {0, -1}, 0);
+  ASSERT_NE(crown.Root().layer, sceneLayer);
+
+  MoveTo(amara.Root().Position(), 1);
+  Lift(1);
+  ASSERT_EQ(SupportOf(topHat), "amara");
+  EXPECT_EQ(topHat.Root().layer, amara.Root().layer);
+  EXPECT_EQ(crown.Root().layer, sceneLayer);
 }
 
 TEST_F(Moving, AnyFingerTakesAHatOffEvenFromACharacterThatIsCarried) {
@@ -89,6 +167,9 @@ TEST_F(Moving, AnyFingerTakesAHatOffEvenFromACharacterThatIsCarried) {
 TEST_F(Moving, WhatACharacterOrADummyDoesNotTakeFalls) {
   KivoHolderRoleNew& amara = Welcome(1, {0, -3.2f});
   IKivoUnit& plainHat = Spawn("plain_hat", {-2, 3});
+  // It has no check points, so with a hold type in common the character's holder says yes to it.
+  DataManager::Instance().p_kivoHolderBehaviour.Dict[amara.BehaviourId].holdAreaType = {
+      kPolygonHold};
   Put(plainHat, Vec2(amara.Root().Position()) + Vec2(0, 1));
 
   IKivoUnit& dummy = Spawn("dummies/dummy", {2.5f, -1});

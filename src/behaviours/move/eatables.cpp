@@ -14,7 +14,7 @@ void KivoEatableDecoratorBase::SetUp() {
 
 void KivoEatableDecoratorBase::FoodBeenGrilledHandle() {
   if (std::exchange(grilled_, true)) return;
-  for (const auto& sprite : Root().AllInChildren<SpriteRenderer>()) {
+  for (const auto& sprite : Root().AllInChildren<SpriteRenderer>(Inactive::Include)) {
     grillTweeners_.push_back(TweenColor(this, *sprite, GrilledColor, GrilledDuration));
   }
 }
@@ -22,7 +22,8 @@ void KivoEatableDecoratorBase::FoodBeenGrilledHandle() {
 void KivoEatableDecoratorBase::ResetGrilledState() {
   if (!std::exchange(grilled_, false)) return;
   for (const Tween& tween : std::exchange(grillTweeners_, {})) tween.Kill();
-  for (const auto& sprite : Root().AllInChildren<SpriteRenderer>()) sprite->SetColor(NormalColor);
+  for (const auto& sprite : Root().AllInChildren<SpriteRenderer>(Inactive::Include))
+    sprite->SetColor(NormalColor);
 }
 
 void KivoEatableNormal::UnitBeenEatenHandle(KivoIndex eaten) {

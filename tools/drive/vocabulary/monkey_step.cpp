@@ -5,6 +5,7 @@
 
 #include "drive/monkey.h"
 #include "drive/vocabulary.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/node.h"
 #include "host/game_core.h"
 #include "host/progress/player_manager.h"
@@ -23,6 +24,15 @@ namespace {
 constexpr float kBoutSeconds = 12;
 // Long enough for the longest fall, and for food to be chewed and come back.
 constexpr float kSettleSeconds = 4;
+
+// A catcher takes a unit at the start of its fall, so being on one does not yet say that it is
+// down.
+bool HasLanded(const IKivoUnit& unit, const IKivoDropperCatcher& catcher) {
+  constexpr float kGive = 0.3f;
+  const Rect area = catcher.DropperHolderArea().Bounds();
+  const Vec2 foot = Vec2(unit.Root().Position()) + unit.DropNodeOffset();
+  return glm::distance(foot, glm::clamp(foot, area.min, area.max)) <= kGive;
+}
 
 // Knows which units have been picked up. The others may stand where their room put them.
 class Inspector : public Object {
@@ -56,7 +66,10 @@ class Inspector : public Object {
 
     IKivoBehaviour* below = placer->PlacerHolder();
     if (below && dropper && dropper->DropperCatcher()) return "is both held and lying";
-    if (!below && dropper) below = dropper->DropperCatcher();
+    if (dropper && dropper->DropperCatcher()) {
+      if (!HasLanded(unit, *dropper->DropperCatcher())) return "hangs in the air";
+      below = dropper->DropperCatcher();
+    }
     if (below)
       return unit.Root().IsWithin(below->AsUnit().Root()) ? "" : "has come off its support";
 

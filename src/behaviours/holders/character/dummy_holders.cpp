@@ -12,9 +12,9 @@ void KivoHolderFakeRoleNew::SetPlacerOnRoleHandle(KivoPlacerRoleRelated& item,
                                                   EBodyColliderType part, bool ifEffect) {
   if (part != EBodyColliderType::WholeBody) return;
   if (item.ifHeadwear && HasHead()) {
-    ChangeHeadwear(item, ifEffect);
+    PutOnHeadwear(item, ifEffect);
   } else if (item.ifClothes && HasBody()) {
-    ChangeClothes(item, ifEffect);
+    PutOnClothes(item, ifEffect);
   }
 }
 

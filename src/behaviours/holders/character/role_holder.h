@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "behaviours/holders/holder.h"
 #include "behaviours/move/placers/role_related_placer.h"
 #include "interaction/views/kivo_role_view.h"
@@ -45,9 +43,9 @@ class KivoHolderRoleNew : public KivoHolderDecorator, public IKivoCharacter {
   // An item has been let go on a part of the body.
   virtual void SetPlacerOnRoleHandle(KivoPlacerRoleRelated& item, EBodyColliderType part,
                                      bool ifEffect);
-  // Each takes off what is worn, lets that fall, and puts the new piece on.
-  void ChangeClothes(KivoPlacerRoleRelated& clothes, bool ifEffect);
-  void ChangeHeadwear(KivoPlacerRoleRelated& headwear, bool ifEffect);
+  // Each first takes off what is worn, and lets that fall.
+  void PutOnClothes(KivoPlacerRoleRelated& clothes, bool ifEffect);
+  void PutOnHeadwear(KivoPlacerRoleRelated& headwear, bool ifEffect);
   virtual void PutOnFinishHandle(bool ifEffect);
   // Where the headwear sits on this head.
   virtual Vec2 HeadwearOffset(const IKivoUnit& headwear) const;
@@ -64,10 +62,12 @@ class KivoHolderRoleNew : public KivoHolderDecorator, public IKivoCharacter {
 
   void Eat(KivoPlacerRoleRelated& food);
   void SetPlacerAtHand(KivoPlacerRoleRelated& item, bool left);
+  void DropHandPlacer(Possession& hand);
   // Empties the hand; the item stays where it is.
   void LetGo(Possession& hand);
   void TakeOffClothes(bool ifDrop);
   void TakeOffHeadwear(bool ifDrop);
+  void ResetHeadwearPos(KivoPlacerRoleRelated& headwear);
   void Keep(KivoPlacerRoleRelated& item, Possession& slot);
   // Sends a piece that was taken off to the character's feet, or to whatever is below it.
   void Discard(KivoPlacerRoleRelated& piece);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "behaviours/move/draggers/role_dragger.h"
 #include "behaviours/surroundings.h"
 #include "host/audio/audio_module.h"
 #include "host/audio/sounds.h"
@@ -20,6 +21,13 @@ int OutfitKey(const IKivoUnit& piece, int roleId) {
 
 bool Is(const KivoHolderRoleNew::Possession& item, KivoIndex index) {
   return item && item->UnitIndex() == index;
+}
+
+// Empties a slot. Its item returns to the scene's layers, if the character is above the HUD.
+KivoHolderRoleNew::Possession Release(KivoHolderRoleNew::Possession& slot) {
+  const KivoHolderRoleNew::Possession item = std::exchange(slot, nullptr);
+  if (item && !item->ifDisposed()) SetInUiLayers(item->Root(), false);
+  return item;
 }
 
 }  // namespace
@@ -52,9 +60,9 @@ void KivoHolderRoleNew::SetPlacerOnRoleHandle(KivoPlacerRoleRelated& item, EBody
 
   if (item.ifHeadwear) {
     Events().dispatch(EGameEvent::STOP_DEFAULT_DRAGGER_SCALE_EFFECT, item.UnitIndex());
-    ChangeHeadwear(item, ifEffect);
+    PutOnHeadwear(item, ifEffect);
   } else if (item.ifClothes) {
-    ChangeClothes(item, ifEffect);
+    PutOnClothes(item, ifEffect);
   } else {
     SetPlacerAtHand(item, Body().TargetPosApproachLeftOrRight(item.Root().Position()) == LeftHand);
   }
@@ -69,19 +77,21 @@ void KivoHolderRoleNew::Eat(KivoPlacerRoleRelated& food) {
 void KivoHolderRoleNew::SetPlacerAtHand(KivoPlacerRoleRelated& item, bool left) {
   Events().dispatch(EGameEvent::STOP_DEFAULT_DRAGGER_SCALE_EFFECT, item.UnitIndex());
   Possession& hand = left ? LefthandItem : RighthandItem;
-  if (hand) {
-    PutUnderSceneRoot(*hand);
-    Events().dispatch(EGameEvent::UNIT_PLACE_INVALID_TRY_TO_DROP, hand->UnitIndex());
-    LetGo(hand);
-  }
+  if (hand) DropHandPlacer(hand);
   Body().SetPlacerAtHand(item, left);
   Keep(item, hand);
   Events().dispatch(EGameEvent::SET_UNIT_HANDHELD_STATE, DKValue{item.UnitIndex(), true});
   ReorderInScene();
 }
 
+void KivoHolderRoleNew::DropHandPlacer(Possession& hand) {
+  PutUnderSceneRoot(*hand);
+  Events().dispatch(EGameEvent::UNIT_PLACE_INVALID_TRY_TO_DROP, hand->UnitIndex());
+  LetGo(hand);
+}
+
 void KivoHolderRoleNew::LetGo(Possession& hand) {
-  const Possession item = std::exchange(hand, nullptr);
+  const Possession item = Release(hand);
   Events().dispatch(EGameEvent::SET_UNIT_HANDHELD_STATE, DKValue{item->UnitIndex(), false});
   item->SetHolder(nullptr);
 }
@@ -90,9 +100,10 @@ void KivoHolderRoleNew::Keep(KivoPlacerRoleRelated& item, Possession& slot) {
   slot = item;
   item.SetRenderOrder(KivoRenderOrder::RenderDefault);  // The character draws it from now on.
   item.SetHolder(this);
+  if (Root().layer == LayerByName("UI")) SetInUiLayers(item.Root(), true);
 }
 
-void KivoHolderRoleNew::ChangeClothes(KivoPlacerRoleRelated& clothes, bool ifEffect) {
+void KivoHolderRoleNew::PutOnClothes(KivoPlacerRoleRelated& clothes, bool ifEffect) {
   TakeOffClothes(true);
   if (Clothes) return;  // A neighbour caught the old ones, and its own came here.
   RoleUnitView().SetClothes(clothes);
@@ -100,17 +111,21 @@ void KivoHolderRoleNew::ChangeClothes(KivoPlacerRoleRelated& clothes, bool ifEff
   PutOnFinishHandle(ifEffect);
 }
 
-void KivoHolderRoleNew::ChangeHeadwear(KivoPlacerRoleRelated& headwear, bool ifEffect) {
+void KivoHolderRoleNew::PutOnHeadwear(KivoPlacerRoleRelated& headwear, bool ifEffect) {
   TakeOffHeadwear(true);
   if (Headwear) return;
-  Node& hat = headwear.Root();
-  hat.SetParent(&Body().Head()->ClothesRoot());
-  hat.SetLocalPosition(Vec3(HeadwearOffset(headwear), 0));
-  hat.SetLocalRotation(0);  // The head may be in mid-swing.
+  ResetHeadwearPos(headwear);
   Keep(headwear, Headwear);
   PutOnFinishHandle(ifEffect);
   Events().dispatch(EGameEvent::ROLE_PUTON_HEADWEAR, DKValue{UnitIndex(), headwear.UnitIndex()});
   ReorderInScene();
+}
+
+void KivoHolderRoleNew::ResetHeadwearPos(KivoPlacerRoleRelated& headwear) {
+  Node& hat = headwear.Root();
+  hat.SetParent(&Body().Head()->ClothesRoot());
+  hat.SetLocalPosition(Vec3(HeadwearOffset(headwear), 0));
+  hat.SetLocalRotation(0);  // The head may be in mid-swing.
 }
 
 Vec2 KivoHolderRoleNew::HeadwearOffset(const IKivoUnit& headwear) const {
@@ -132,7 +147,7 @@ void KivoHolderRoleNew::PutOnFinishHandle(bool ifEffect) {
 }
 
 void KivoHolderRoleNew::TakeOffClothes(bool ifDrop) {
-  const Possession clothes = std::exchange(Clothes, nullptr);
+  const Possession clothes = Release(Clothes);
   if (!clothes) return;
   clothes->SetHolder(nullptr);
   PutUnderSceneRoot(*clothes);
@@ -141,7 +156,7 @@ void KivoHolderRoleNew::TakeOffClothes(bool ifDrop) {
 }
 
 void KivoHolderRoleNew::TakeOffHeadwear(bool ifDrop) {
-  const Possession headwear = std::exchange(Headwear, nullptr);
+  const Possession headwear = Release(Headwear);
   if (!headwear) return;
   headwear->SetHolder(nullptr);
   PutUnderSceneRoot(*headwear);
@@ -184,7 +199,7 @@ void KivoHolderRoleNew::RemovePlacer(KivoPlacerDecoratorBase& placer) {
     if (Is(*hand, placer.UnitIndex())) LetGo(*hand);
   }
   for (Possession* worn : {&Headwear, &Clothes}) {
-    if (Is(*worn, placer.UnitIndex())) *worn = nullptr;
+    if (Is(*worn, placer.UnitIndex())) Release(*worn);
   }
 }
 

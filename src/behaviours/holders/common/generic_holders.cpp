@@ -41,7 +41,9 @@ Node* KivoHolderReplacedOnce::SetPlacerOnHolder(const RaycastHit2D& hit,
   if (!area) return nullptr;
   for (const KivoIndex held : ContainedUnits().Keys()) {
     auto* occupant = FindBehaviour<KivoPlacerDecoratorBase>(held);
-    if (occupant && occupant != &placer) Evict(*occupant);
+    if (!occupant || occupant == &placer) continue;
+    Evict(*occupant);
+    break;
   }
   SetRoleAsSitPos(placer.UnitIndex());
   return area;

@@ -59,9 +59,10 @@ void KivoDraggerWaterContainer::EmptyHandle(const Collider2D* collider) {
 
 void KivoDraggerWCShowhide::ChangeWaterState(EWaterState state, bool withEffect) {
   KivoDraggerWaterContainer::ChangeWaterState(state, withEffect);
-  Node& full = At(FULL_NODE_NAME);
-  full.SetActive(state == EWaterState::Full);
-  if (withEffect) Puff(full);
+  Node* full = Root().Find(FULL_NODE_NAME);
+  if (!full) return;
+  full->SetActive(state == EWaterState::Full);
+  if (withEffect) Puff(*full);
 }
 
 void KivoDraggerDrinkableWCShowhide::SetUp() {

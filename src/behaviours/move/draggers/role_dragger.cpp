@@ -78,7 +78,6 @@ IKivoUnit* KivoDraggerRole::PossessionUnder(const KivoGesture& gesture) const {
 }
 
 void KivoDraggerRole::HandOver(IKivoUnit& item, KivoGesture& gesture) {
-  if (ifChangeLayer_) SetInUiLayers(item.Root(), false);
   Events().dispatch(EGameEvent::FORCE_TO_BEGIN_DRAG_TARGET_DRAGGER,
                     DKValue{item.UnitIndex(), gesture.FingerIndex});
   // An item that cannot be dragged stays where it is, and so does the character.

@@ -40,7 +40,10 @@ void KivoPlacerBalloon::SetUp() {
 }
 
 void KivoPlacerBalloon::SetBalloonState(EballoonState state) {
-  if (state == EballoonState::Invalid || state == state_) return;
+  if (state != EballoonState::Invalid && state != state_) ChangeBalloonState(state);
+}
+
+void KivoPlacerBalloon::ChangeBalloonState(EballoonState state) {
   state_ = state;
   At("line").SetActive(false);
 
@@ -74,7 +77,7 @@ void KivoPlacerBalloon::LoadTargetStyle(int index) {
 }
 
 void KivoPlacerBalloon::ChargeBalloonHandle() {
-  if (!IsFull()) SetBalloonState(EballoonState{static_cast<int>(state_) + 1});
+  if (!IsFull()) ChangeBalloonState(EballoonState{static_cast<int>(state_) + 1});
 }
 
 void KivoPlacerBalloon::FloatOff() {

@@ -27,6 +27,7 @@ class KivoPlacerBalloon final : public KivoPlacerRoleRelated {
 
  private:
   KivoHolderDecorator* GetHolderFilterCondition(const RaycastHit2D& hit) override;
+  void ChangeBalloonState(EballoonState state);
   void LoadTargetStyle(int index);
   void ChargeBalloonHandle();
   void FloatOff();

@@ -5,7 +5,8 @@
 namespace kivo {
 namespace {
 
-KivoHolderDecorator* RoleOf(const RaycastHit2D& hit) {
+// The character that a hit is on, or null.
+KivoHolderDecorator* PutOnRoleCheck(const RaycastHit2D& hit) {
   for (const Handle<KivoHolderRoleNew>& role : KivoHolderRoleNew::AllRoles()) {
     if (role->Body().ColliderTypeOf(hit.collider.Get()) != EBodyColliderType::Invalid) {
       return role.Get();
@@ -18,7 +19,7 @@ KivoHolderDecorator* RoleOf(const RaycastHit2D& hit) {
 
 bool FirstHitPlacer::CheckInputCollider(std::span<const RaycastHit2D> hits) {
   for (const RaycastHit2D& hit : hits) {
-    KivoHolderDecorator* target = RoleOf(hit);
+    KivoHolderDecorator* target = PutOnRoleCheck(hit);
     if (!target) target = GetHolderFilterCondition(hit);
     if (target) return OfferTo(*target, hit);
   }
