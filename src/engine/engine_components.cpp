@@ -49,8 +49,6 @@ void RegisterEngineComponents() {
   RegisterComponent<CanvasGroup>("canvasGroup");
   RegisterComponent<RectClip>("clip");
   RegisterComponent<VerticalLayout>("verticalLayout");
-  RegisterComponent<GridLayout>("gridLayout");
-  RegisterComponent<SizeFitter>("fitter");
 }
 
 }  // namespace kivo

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "app/application.h"
+#include "support/folders.h"
 
 namespace kivo {
 namespace {
@@ -37,6 +39,15 @@ TEST(Options, AMistakeIsNamed) {
         Application(Parse({"--content", "/nowhere"}));
       },
       ThrowsMessage<std::exception>(HasSubstr("no compiled content in /nowhere")));
+}
+
+TEST(Options, ContentWithoutItsFirstSceneEndsTheRun) {
+  const std::filesystem::path folder = BuildFolder() / "tests/bare-content";
+  create_directories(folder);
+  std::ofstream(folder / "sprites.index") << "{}";
+  Application game({.dataDir = folder, .contentDir = folder, .headless = true});
+  game.StartGame();
+  EXPECT_THAT([&] { game.Step(); }, ThrowsMessage<std::exception>(HasSubstr("scenes/Start")));
 }
 
 }  // namespace

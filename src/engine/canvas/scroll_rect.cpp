@@ -36,11 +36,9 @@ void ScrollRect::Load(const Fields& fields) {
   if (!content_) fields["content"].Fail("no such node with a rect");
 }
 
-void ScrollRect::SetContent(RectTransform& content) { content_ = content; }
-
 void ScrollRect::LateUpdate() {
   if (!content_) return;
-  if (auto* layout = content_->GetNode().Get<LayoutGroup>()) layout->Arrange();
+  if (auto* layout = content_->GetNode().Get<VerticalLayout>()) layout->Arrange();
   if (const float seconds = Time::DeltaTime(); seconds > 0) {
     if (drag_) {
       const Vec2 speed = (Position() - lastPosition_) / seconds;

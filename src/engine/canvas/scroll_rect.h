@@ -24,7 +24,6 @@ class ScrollRect : public Actor, public IDragHandler {
   void OnEndDrag(const PointerData& data) override;
 
   RectTransform& Content() const { return *content_; }
-  void SetContent(RectTransform& content);
 
   // 0 with the content's left or bottom end in view, 1 with its right or top end; beyond these
   // while it is pulled past an end.

@@ -9,7 +9,7 @@ void LineRenderer::Load(const Fields& fields) {
   Renderer::Load(fields);
   GetMaterial().mainTexture = Sprite::FromField(fields["sprite"]);
   width = fields["width"].AsFloat(width);
-  useWorldSpace = fields["worldSpace"].AsBool(false);
+  useWorldSpace = false;
   for (const Fields& point : fields["points"].Items()) positions_.push_back(point.AsVec2());
 }
 

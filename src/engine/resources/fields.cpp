@@ -35,7 +35,7 @@ struct Fields::Document {
 };
 
 FieldError::FieldError(const std::string& document, std::string where, std::string why)
-    : std::runtime_error(document + ":" + where + ": " + why),
+    : std::runtime_error(document + (where.empty() ? "" : ":" + where) + ": " + why),
       pointer(std::move(where)),
       reason(std::move(why)) {}
 

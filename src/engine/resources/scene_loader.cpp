@@ -1,5 +1,6 @@
 #include "engine/resources/scene_loader.h"
 
+#include "engine/core/device.h"
 #include "engine/core/immortal.h"
 #include "engine/resources/template.h"
 #include "engine/routines/routine.h"
@@ -20,9 +21,14 @@ Routine ChangeScene(std::string name) {
     root->Destroy();
   }
   Immortal<ActiveScene>().name = name;
-  Node& scene = Instantiate("scenes/" + name);
-  while (scene.ChildCount() > 0) scene.Child(0).SetParent(nullptr);
-  scene.Destroy();
+  try {
+    Node& scene = Instantiate("scenes/" + name);
+    while (scene.ChildCount() > 0) scene.Child(0).SetParent(nullptr);
+    scene.Destroy();
+  } catch (const std::exception& error) {
+    // Going on would leave an empty window for ever.
+    Device::Current().fatalError = "cannot load the scene " + name + ": " + error.what();
+  }
 }
 
 }  // namespace

@@ -39,17 +39,17 @@ TEST(CanvasLayout, AnchorsHoldAsTheCanvasIsScaledAndItsCameraMoves) {
   EXPECT_THAT(OnScreen(corner), IsAt(1800, 540));
 }
 
-TEST(CanvasLayout, AGridWrapsItsActiveChildren) {
-  Node& grid =
-      BuildCanvas(R"({"name": "grid", "components": {"rect": {"size": [250, 0]}, "fitter": {},
-    "gridLayout": {"cell": [100, 50], "spacing": 10, "padding": 20}}})")
-          .At("grid");
-  for (const char* name : {"a", "hidden", "b", "c"}) RectOf(Node::Create(name, &grid));
-  grid.At("hidden").SetActive(false);
+TEST(CanvasLayout, AColumnStacksItsActiveChildrenAndFitsThem) {
+  Node& column = BuildCanvas(R"({"name": "column", "components": {"rect": {"size": [250, 0]},
+    "verticalLayout": {"spacing": 10, "padding": 20}}})")
+                     .At("column");
+  for (const char* name : {"a", "hidden", "b"}) RectOf(Node::Create(name, &column)).SetSize({100, 50});
+  column.At("hidden").SetActive(false);
+  RectOf(column.At("b")).SetPivot({0, 0});
   StepFrames();
-  EXPECT_THAT(RectOf(grid).Size(), IsAt(250, 150));
-  EXPECT_THAT(grid.At("b").LocalPosition(), IsAt(55, 30));
-  EXPECT_THAT(grid.At("c").LocalPosition(), IsAt(-55, -30));
+  EXPECT_THAT(RectOf(column).Size(), IsAt(250, 150));
+  EXPECT_THAT(column.At("a").LocalPosition(), IsAt(0, 30));
+  EXPECT_THAT(column.At("b").LocalPosition(), IsAt(-50, -55));
 }
 
 // A window 200 high on a column of ten entries, each 100 high.
@@ -63,7 +63,7 @@ class ScrollTest : public testing::Test {
 
   Node& list = BuildCanvas(R"({"name": "list", "components": {"rect": {"size": 200}, "hitArea": {},
       "scroll": {"content": "content", "vertical": true}},
-    "children": [{"name": "content", "components": {"verticalLayout": {}, "fitter": {},
+    "children": [{"name": "content", "components": {"verticalLayout": {},
       "rect": {"anchor": [0.5, 1], "pivot": [0.5, 1], "size": [100, 0]}}}]})")
                    .At("list");
   Node& content = list.At("content");

@@ -57,6 +57,30 @@ bool IsPlainColour(const std::string& colour) {
          colour == "inherit" || colour == "white" || colour == "black";
 }
 
+// Declarations as in a `style` attribute, or a whole sheet of them.
+void CheckStyleColours(const std::string& style, const SvgElement& place) {
+  for (const std::string& declaration : Words(style, "{;}")) {
+    const std::vector<std::string> words = Words(declaration, ": \t\r\n");
+    if (words.size() == 2 && IsColourAttribute(words[0]) && !IsPlainColour(words[1])) {
+      place.Fail("unknown colour '" + words[1] + "' in a style");
+    }
+  }
+}
+
+// The names that follow a dot in the selectors of the sheets.
+std::set<std::string> ClassesIn(const std::vector<std::string>& sheets) {
+  std::set<std::string> classes;
+  for (const std::string& sheet : sheets) {
+    for (const std::string& rule : Words(sheet, "}")) {
+      const std::string selector = rule.substr(0, rule.find('{'));
+      for (size_t dot = selector.find('.'); dot++ != selector.npos; dot = selector.find('.', dot)) {
+        classes.insert(selector.substr(dot, selector.find_first_of(" \t\r\n.,>:[", dot) - dot));
+      }
+    }
+  }
+  return classes;
+}
+
 }  // namespace
 
 void ExpandMarkedUses(Drawing& drawing) {
@@ -110,8 +134,14 @@ void DropUnusedDefinitions(Drawing& drawing) {
 }
 
 void CheckDrawing(Drawing& drawing) {
+  for (const std::string& sheet : drawing.styles) CheckStyleColours(sheet, drawing.root);
+  const std::set<std::string> classes = ClassesIn(drawing.styles);
   drawing.Walk([&](const SvgElement& element) {
     element.Transform();
+    CheckStyleColours(element.Get("style"), element);
+    for (const std::string& name : Words(element.Get("class"))) {
+      if (!classes.contains(name)) element.Fail("unknown class '" + name + "'");
+    }
     for (const auto& [name, value] : element.attributes) {
       if (IsColourAttribute(name) && !IsPlainColour(value)) {
         element.Fail("unknown colour '" + value + "'");

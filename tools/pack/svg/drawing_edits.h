@@ -14,7 +14,8 @@ void ApplyIntos(SvgElement& root);
 // Forgets the definitions that nothing drawn refers to.
 void DropUnusedDefinitions(Drawing& drawing);
 
-// Fails at what the renderer would pass over in silence: unknown ids and colours, idle marks.
+// Fails at what the renderer would pass over in silence: unknown ids, classes and colours, and
+// idle marks.
 void CheckDrawing(Drawing& drawing);
 
 }  // namespace kivo

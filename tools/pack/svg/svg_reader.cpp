@@ -2,6 +2,7 @@
 #include <pugixml.hpp>
 
 #include "pack/common/files.h"
+#include "pack/svg/shape_checks.h"
 #include "pack/svg/svg_element.h"
 #include "pack/svg/vocabulary.h"
 
@@ -41,6 +42,7 @@ class SvgReader {
     if (element.tag.empty()) return element;
     if (!IsKnownTag(element.tag)) element.Fail("unknown element <" + element.tag + ">");
     for (const pugi::xml_attribute& attribute : node.attributes()) Add(attribute, element);
+    if (element.tag != "svg" && element.tag != "palette") CheckShape(element);
 
     const bool holds_text =
         element.tag == "text" || element.tag == "tspan" || element.tag == "style";

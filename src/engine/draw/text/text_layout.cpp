@@ -92,7 +92,6 @@ void TextStyle::Load(const Fields& fields) {
   size = static_cast<int>(std::lround(fields["size"].AsFloat(size)));
   if (size < 1 || size > kLargestSize) fields["size"].Fail("expected a size from 1 to 512");
   wrap = fields["wrap"].AsBool(wrap);
-  lineSpacing = fields["lineSpacing"].AsFloat(lineSpacing);
   if (const Fields name = fields["align"]) {
     const auto* found =
         std::ranges::find(kAlignments, name.AsText(), [](auto& entry) { return entry.first; });
@@ -112,7 +111,7 @@ Vec2 LayOutText(std::string_view text, const TextStyle& style, const Rect& box,
   const float lineHeight = kLineHeight * style.size;
   Vec2 size(0);
   float lineTop = 0;
-  for (std::span rest(glyphs); !rest.empty(); lineTop += lineHeight * style.lineSpacing) {
+  for (std::span rest(glyphs); !rest.empty(); lineTop += lineHeight) {
     const std::span line = rest.first(typesetter.LineLength(rest));
     const float width = typesetter.SetLine(line, -lineTop - kAscent * style.size);
     size = {std::max(size.x, width), lineTop + lineHeight};

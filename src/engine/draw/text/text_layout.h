@@ -11,13 +11,12 @@ namespace kivo {
 class Painter;
 
 // Fields: "font" (a path; the default font), "size" (32), "align" ("center", "left", "right",
-// "top", "bottom", "top-left" ... "bottom-right"), "wrap" (false), "lineSpacing" (1).
+// "top", "bottom", "top-left" ... "bottom-right"), "wrap" (false).
 struct TextStyle {
   FontRef font;            // Null for the default font.
   int size = 32;           // Pixels to the em.
   Vec2 align{0.5f, 0.5f};  // Where in its box the text keeps: (0, 0) is the bottom left.
   bool wrap = false;       // Whether lines break to fit the box's width.
-  float lineSpacing = 1;
 
   // Reads those fields; the ones that are absent keep their values.
   void Load(const Fields& fields);
