@@ -18,6 +18,7 @@ IKivoUnit* ChooseUnit(std::string_view word) {
   if (units.empty()) return nullptr;
   if (colon == word.npos) return units.front();
   const std::string_view which = word.substr(colon + 1);
+  if (which.find('/') != which.npos) return nullptr;  // A path in the unit's view follows.
   if (which == "last") return units.back();
   const float number = ParseNumber(which, "the unit's number");
   return number >= 1 && number <= units.size() ? units[static_cast<size_t>(number) - 1] : nullptr;

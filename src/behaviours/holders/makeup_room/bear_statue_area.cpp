@@ -26,6 +26,10 @@ bool KivoHolderBearStatueArea::CanBeSelected(const UnitHit& current, std::span<c
   return current.value.Is(colDiamond);
 }
 
+bool KivoHolderBearStatueArea::CanPlacerPutOnThisHolder(IKivoPlacer& placer, int& validHoldId) {
+  return risen_ && KivoHolderAreaDropper::CanPlacerPutOnThisHolder(placer, validHoldId);
+}
+
 void KivoHolderBearStatueArea::OnSceneLoadedHandle() {
   IKivoUnit* statue = FindInMyScene(kBearStatueUnit);
   if (!statue) throw std::runtime_error("no bear statue stands on " + Root().Path());
@@ -44,6 +48,7 @@ void KivoHolderBearStatueArea::UpdateHandle() {
 }
 
 void KivoHolderBearStatueArea::BearMoveOverHandle() {
+  risen_ = true;
   if (!ifDiamondCollected) Interaction().PlayFlareEffAtPos(colDiamond->GetNode().Position());
 }
 

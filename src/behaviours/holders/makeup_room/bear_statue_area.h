@@ -25,11 +25,10 @@ class KivoHolderBearStatueArea final : public KivoHolderAreaDropper {
   void SetUp() override;
 
   bool CanBeSelected(const UnitHit& current, std::span<const UnitHit>) override;
+  // Not while it rises: a thing would fall to where the niche was, out of sight.
+  bool CanPlacerPutOnThisHolder(IKivoPlacer& placer, int& validHoldId) override;
 
  private:
-  // The line moves with the statue, so it is not remembered.
-  DKValue<Vec2, Vec2> MinMaxLine() override { return {trsMin->Position(), trsMax->Position()}; }
-
   void OnSceneLoadedHandle();
   void UpdateHandle();
   void BearMoveOverHandle();
@@ -37,6 +36,7 @@ class KivoHolderBearStatueArea final : public KivoHolderAreaDropper {
 
   Handle<Collider2D> colDiamond;
   bool ifDiamondCollected = false;
+  bool risen_ = false;
   Vec3 originPos{};
   Handle<BearStatueBehaviour> statueIns;  // Empty until the first load.
   Vec3 startSyncPos{};

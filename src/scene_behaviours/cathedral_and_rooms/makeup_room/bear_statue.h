@@ -9,8 +9,8 @@
 
 namespace kivo {
 
-// A bear that does the next of its dances at each tap. When it does the one that the print on the
-// make-up table shows, it rises for good. Its armature must begin with an animation that ends.
+// A bear that does the next of its dances at each tap. The fifth, while the print shows on the
+// make-up table, makes it rise for good. Its armature must begin with an animation that ends.
 class MakeupBearStatue_CB final : public BearStatueBehaviour {
  public:
   static constexpr std::array BearAnims = {"dj1", "dj1_1", "dj1_2", "dj2_3", "dj2_4", "dj2_5"};
@@ -36,7 +36,7 @@ class MakeupBearStatue_CB final : public BearStatueBehaviour {
   bool ifCurAnimFinish = false;
 };
 
-// The small mirror on the make-up table, in which a tap shows or hides a print of the bear.
+// The small mirror on the make-up table, in which a tap shows or hides a paw print.
 class MakeupTableBearPrint_CB final : public KivoCustomDecoratorBase {
  public:
   using KivoCustomDecoratorBase::KivoCustomDecoratorBase;

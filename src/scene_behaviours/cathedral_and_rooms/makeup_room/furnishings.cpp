@@ -25,6 +25,7 @@ void MakeupMirrorLight_CB::SetUp() {
 void MakeupRoomMirror_CB::SetUp() {
   sp = At<SpriteRenderer>("bg");
   canvas = FirstIn<Canvas>(Root());
+  canvas->overrideSorting = true;
   Camera& camera = At<Camera>("Camera");
   camera.SetEnabled(false);
   camera.Render();
