@@ -40,6 +40,10 @@ const localizationItem& GameCore::LanguageInfoCfg() {
   return *languageInfoCfg_;
 }
 
+std::string localizationTextItem::*GameCore::F_languageKey() {
+  return LanguageColumn<localizationTextItem>(LanguageInfoCfg().languageKey);
+}
+
 void GameCore::OpenURL(const std::string& appID) {
   Log::Error(appID);
   OpenHuaweiMarket(appID);

@@ -10,6 +10,7 @@
 namespace kivo {
 
 struct localizationItem;
+struct localizationTextItem;
 
 // The root object of the main scene: it boots the game and hands every frame to the module host.
 class GameCore final : public Actor {
@@ -29,6 +30,8 @@ class GameCore final : public Actor {
   static int LanguageID();
   // The localization row of that language; throws when the table lacks it.
   const localizationItem& LanguageInfoCfg();
+  // That language's column of the texts, as in row.*F_languageKey(); null when there is none.
+  std::string localizationTextItem::*F_languageKey();
 
   // Opens an app's page in the store. Despite the name, it takes a package id.
   static void OpenURL(const std::string& appID);

@@ -6,6 +6,7 @@
 #include "host/events/event_dispatcher.h"
 #include "host/tables/rows.h"
 #include "interaction/manager/interaction_ui.h"
+#include "interaction/units/unit_save_data.h"
 #include "support/location_test.h"
 
 namespace kivo {
@@ -70,6 +71,18 @@ TEST_F(SceneTest, AChangeByEventIgnoresOthersUntilItHasRun) {
     std::exchange(loads, {}).front()();
     EXPECT_EQ(Interaction().CurScene->SceneId(), wanted);
   }
+}
+
+TEST_F(SceneTest, AUnitMakesARecordOfTheLayoutSave) {
+  Enter("playroom");
+  IKivoUnit& brick = Unit("front_brick");
+  brick.Root().SetLocalPosition(Vec3(1, -2.5f, 0));
+  brick.Root().SetLocalRotation(30);
+  brick.Root().SetLocalScale({0.5f, 2});
+  const KivoUnitSaveData record = CreateSaveDataFromUnit(brick);
+  EXPECT_THAT(record,
+              testing::FieldsAre(brick.UnitIndex().InstanceID, brick.ConfigId(), kPlayroom,
+                                 "1.00;-2.50;0.00", "0.00;0.00;30.00", "0.50;2.00;1.00", 0, 0));
 }
 
 TEST_F(SceneTest, UnitsTakePlaceAndScaleFromTheirRowsWhateverTheLayoutSaveSays) {

@@ -21,6 +21,10 @@ AudioClipBase::AudioClipBase(AudioIndex index, AudioSource& source, EAudioFinHan
   SetLoop(handleType == EAudioFinHandleType::Circulate);
 }
 
+std::shared_ptr<const AudioClip> AudioClipBase::ClipInstance() const {
+  return source_ ? source_->Clip() : nullptr;
+}
+
 void AudioClipBase::Play() {
   if (source_) source_->Play();
   pausing_ = neverPlayed_ = false;

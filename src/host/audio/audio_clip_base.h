@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/core/delegate.h"
 
 namespace kivo {
 
+class AudioClip;
 class AudioSource;
 
 using AudioFinishHandle = Delegate<void()>;
@@ -48,6 +50,8 @@ class AudioClipBase final : public Object {
   EAudioFinHandleType HandleType() const { return handleType_; }
   EAudioPlayType PlayType() const { return playType_; }
   Handle<AudioSource> SourceInstance() const { return source_; }
+  // Null when the file is missing, and after the release.
+  std::shared_ptr<const AudioClip> ClipInstance() const;
 
   // Starts it, or goes on after Pause.
   void Play();

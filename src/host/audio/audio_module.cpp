@@ -19,7 +19,7 @@ constexpr PoolSettings kSourcePool = {
 AudioModule::AudioModule() {
   const std::optional<Template> source = Template::Load(AUDIO_TEMPLATE_PATH);
   if (!source) throw std::runtime_error(std::string("no template ") + AUDIO_TEMPLATE_PATH);
-  pool_ = std::make_unique<ObjectPool>(AUDIO_POOL_NAME, *source, kSourcePool);
+  AudioPool = std::make_unique<ObjectPool>(AUDIO_POOL_NAME, *source, kSourcePool);
 }
 
 AudioModule::~AudioModule() = default;
@@ -45,14 +45,14 @@ Handle<AudioClipBase> AudioModule::PlaySound(int audioId, const std::string& pat
   }
 
   AudioIndex index(audioId, path);
-  Node* const node = pool_->Spawn();
+  Node* const node = AudioPool->Spawn();
   if (!node) return nullptr;
   AudioClipBase* const sound = sounds_
                                    .emplace_back(std::make_unique<AudioClipBase>(
                                        std::move(index), node->At<AudioSource>(), handleType,
                                        playType, std::move(finishHandle)))
                                    .get();
-  updateHandle_.Add(Bind(sound, [this, sound] { ReleaseIfEnded(*sound); }));
+  UpdateHandle.Add(Bind(sound, [this, sound] { ReleaseIfEnded(*sound); }));
   sound->Play();
   return sound;
 }
@@ -81,7 +81,7 @@ void AudioModule::StopSound(const AudioIndex& index) {
     source->SetClip(nullptr);
     source->loop = source->mute = false;
     source->volume = source->pitch = 1;
-    pool_->Despawn(source->GetNode());
+    AudioPool->Despawn(source->GetNode());
   }
   FreeAtEndOfFrame(std::move(*found));
   sounds_.erase(found);

@@ -52,14 +52,14 @@ class AudioModule final : public IModule {
   // The key of the background music.
   const std::optional<AudioIndex>& CurBgm() const { return bgm_; }
 
-  void FrameStep() override { updateHandle_(); }
+  void FrameStep() override { UpdateHandle(); }
 
  private:
   void ReleaseIfEnded(AudioClipBase& sound);
 
-  std::unique_ptr<ObjectPool> pool_;
+  std::unique_ptr<ObjectPool> AudioPool;
   std::vector<std::unique_ptr<AudioClipBase>> sounds_;
-  Signal<> updateHandle_;
+  Signal<> UpdateHandle;
   std::optional<AudioIndex> bgm_;
   bool mute_ = false;
   float volume_ = 1;

@@ -42,9 +42,12 @@ class CEvent {
       : id_(id), payload_(payload), dispatcher_(dispatcher) {}
 
   EventId id() const { return id_; }
-  // Empty unless the event goes by a text.
+  // Empty unless the event goes by a text or was sent with a name.
   std::string_view name() const { return id_.name; }
   EventDispatcher& dispatcher() const { return dispatcher_; }
+  EventDispatcher& target() const { return dispatcher_; }
+  // The owner of the listener that was last let through.
+  ObjectId currentTarget() const { return currentTarget_; }
 
   // A copy of the payload; data<A, B>() is short for data<DKValue<A, B>>(). A payload of another
   // type throws an error that names the event and both types.

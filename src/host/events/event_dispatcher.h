@@ -32,6 +32,17 @@ class EventDispatcher {
   void dispatch(EventId id, T data) {
     Dispatch(id, Payload(static_cast<Payload::Travelling<T>>(std::move(data))));
   }
+  // Also gives the event a name, for its listeners to read.
+  template <class T>
+  void dispatch(EventId id, T data, std::string_view eventName) {
+    id.name = eventName;
+    dispatch(id, std::move(data));
+  }
+  // Another name for dispatch.
+  template <class... Data>
+  void dispatchEvent(EventId id, Data... data) {
+    dispatch(id, std::move(data)...);
+  }
 
   // Drops every listener.
   virtual void clearEvents();

@@ -236,7 +236,7 @@ struct EventId {
   explicit EventId(std::string_view text)
       : value(static_cast<int>(std::hash<std::string_view>()(text))), name(text) {}
 
-  bool operator==(const EventId&) const = default;
+  bool operator==(const EventId& other) const { return value == other.value; }
 
   int value;
   std::string_view name;

@@ -41,7 +41,7 @@ void MyMoreApp::Start() {
   Node& pad = GetNode().At("pad");
   Node& phone = GetNode().At("phone");
   for (const auto& tile : (IsPad ? pad : phone).Children()) {
-    tiles_.emplace_back(tile->At<recommendApp>());
+    Apps.emplace_back(tile->At<recommendApp>());
   }
   StartRoutine(this, RequestList());
   pad.SetActive(IsPad);
@@ -49,13 +49,13 @@ void MyMoreApp::Start() {
 }
 
 void MyMoreApp::Update() {
-  if (!isShowApps_ || !data) return;
-  isShowApps_ = false;
+  if (!isShowApps || !data) return;
+  isShowApps = false;
   StartRoutine(this, DownloadBadge(data->baseUrl + data->more));
   Log::Info(std::to_string(data->apps.size()));
-  for (std::size_t i = 0; i < std::min(tiles_.size(), data->apps.size()); ++i) {
-    StartRoutine(this, DownloadIcon(data->baseUrl + data->apps[i].icon, tiles_[i]));
-    tiles_[i]->Link = data->apps[i].link;
+  for (std::size_t i = 0; i < std::min(Apps.size(), data->apps.size()); ++i) {
+    StartRoutine(this, DownloadIcon(data->baseUrl + data->apps[i].icon, Apps[i]));
+    Apps[i]->Link = data->apps[i].link;
   }
 }
 
@@ -69,13 +69,13 @@ Routine MyMoreApp::RequestList() {
   co_await HttpGet(url, response);
   Log::Info(response.body);
   data = SeverData::Parse(response.body);
-  isShowApps_ = true;
+  isShowApps = true;
 }
 
 Routine MyMoreApp::DownloadBadge(std::string url) {
   SpriteRef badge;
   co_await DownloadSprite(url, badge);
-  for (const auto& tile : tiles_) tile->moreApp = badge;
+  for (const auto& tile : Apps) tile->moreApp = badge;
 }
 
 Routine MyMoreApp::DownloadIcon(std::string url, Handle<recommendApp> tile) {

@@ -30,8 +30,8 @@ class MyMoreApp final : public Actor {
   Routine DownloadBadge(std::string url);
   Routine DownloadIcon(std::string url, Handle<recommendApp> tile);
 
-  std::vector<Handle<recommendApp>> tiles_;
-  bool isShowApps_ = false;
+  std::vector<Handle<recommendApp>> Apps;  // The tiles of the group in use.
+  bool isShowApps = false;
 };
 
 }  // namespace kivo

@@ -12,8 +12,8 @@ void recommendApp::Awake() {
 }
 
 void recommendApp::Update() {
-  if (shown_ || !sprite || !moreApp) return;
-  shown_ = true;
+  if (count > 0 || !sprite || !moreApp) return;
+  ++count;
 
   Image& icon = GetNode().At<Image>();
   icon.SetSprite(sprite);
@@ -26,8 +26,9 @@ void recommendApp::Update() {
 }
 
 void recommendApp::OnTap() {
-  if (Link.size() > kStoreLinkPrefix.size())
+  if (Link.size() > kStoreLinkPrefix.size()) {
     GameCore::OpenURL(Link.substr(kStoreLinkPrefix.size()));
+  }
 }
 
 }  // namespace kivo

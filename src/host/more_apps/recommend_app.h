@@ -21,7 +21,7 @@ class recommendApp final : public Actor {
  private:
   void OnTap();
 
-  bool shown_ = false;
+  int count = 0;  // Of the times it was shown.
 };
 
 }  // namespace kivo

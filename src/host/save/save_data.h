@@ -56,7 +56,7 @@ struct SaveDataBase {
 };
 
 struct PlayerLocalData : SaveDataBase<PlayerSaveData> {
-  static constexpr std::string_view kFileName = "Player.dat";
+  static constexpr std::string_view SAVEDATA_FILEPATH = "Player.dat";
 
   // The profile as a record stamped with the local time now.
   static PlayerLocalData CreateLocalInfo(const PlayerData& profile);
@@ -65,7 +65,7 @@ struct PlayerLocalData : SaveDataBase<PlayerSaveData> {
 };
 
 struct PuzzleLocalData : SaveDataBase<PuzzleSaveData> {
-  static constexpr std::string_view kFileName = "Puzzle.dat";
+  static constexpr std::string_view SAVEDATA_FILEPATH = "Puzzle.dat";
 
   static PuzzleLocalData CreateLocalInfo(const PuzzleData& progress);
   // The saved progress; of a key that is listed twice, the later value.
@@ -74,7 +74,7 @@ struct PuzzleLocalData : SaveDataBase<PuzzleSaveData> {
 
 // The layout of the units, one record each.
 struct QXKivoSaveData : SaveDataBase<KivoUnitSaveData> {
-  static constexpr std::string_view kFileName = "KivoSave.dat";
+  static constexpr std::string_view SAVEDATA_FILEPATH = "KivoSave.dat";
 };
 
 }  // namespace kivo

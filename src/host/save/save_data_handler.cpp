@@ -1,7 +1,6 @@
 #include "host/save/save_data_handler.h"
 
-#include <fmt/format.h>
-
+#include <cstdio>
 #include <stdexcept>
 
 #include "engine/core/device.h"
@@ -11,12 +10,15 @@
 namespace kivo {
 namespace {
 
-void SetAside(const std::filesystem::path& path, std::string_view reason) {
+// Not by fmt::print, which throws when stderr goes to the same full disk as the save.
+void Tell(const std::string& trouble) { std::fprintf(stderr, "kivo: %s\n", trouble.c_str()); }
+
+void SetAside(const std::filesystem::path& path, const std::string& reason) {
   const std::string aside = path.string() + ".bad";
   std::error_code error;
   std::filesystem::rename(path, aside, error);
-  fmt::print(stderr, "kivo: {} is damaged ({}) and starts afresh; {}\n", path.string(), reason,
-             error ? "it cannot be kept: " + error.message() : "it is kept as " + aside);
+  Tell(path.string() + " is damaged (" + reason + ") and starts afresh; " +
+       (error ? "it cannot be kept: " + error.message() : "it is kept as " + aside));
 }
 
 }  // namespace
@@ -42,8 +44,7 @@ bool SaveFile::Read(const std::function<void(std::string_view)>& parse) const {
 
 void SaveFile::Write(std::string_view text, FileSystem& files) const {
   if (const std::error_code error = files.Replace(Path(), text)) {
-    // Not fmt::print, which throws when stderr goes to the same full disk.
-    std::fprintf(stderr, "kivo: cannot save %s: %s\n", Path().c_str(), error.message().c_str());
+    Tell("cannot save " + Path().string() + ": " + error.message());
   }
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "host/save/file_system.h"
 #include "host/save/save_data.h"
@@ -14,7 +15,8 @@ namespace kivo {
 // One file of the persistent data folder. Trouble with it is told on stderr, and play goes on.
 class SaveFile {
  public:
-  explicit SaveFile(std::string_view name) : name_(name) {}
+  // An absolute path names a file elsewhere.
+  explicit SaveFile(std::filesystem::path name) : name_(std::move(name)) {}
 
   std::filesystem::path Path() const;
   // Hands the file's text to `parse`. False when there is no file, or when it cannot be read or
@@ -24,27 +26,30 @@ class SaveFile {
   void Write(std::string_view text, FileSystem& files) const;
 
  private:
-  std::string_view name_;
+  std::filesystem::path name_;
 };
 
-// Reads and writes the save file of one container class.
+// Reads and writes the save file of one container class, or else the file at a given path.
 template <class Container>
 class AbsSaveDataHandler : public Singleton<AbsSaveDataHandler<Container>> {
  public:
   // The saved data; nothing when the file is missing or damaged.
-  std::optional<Container> LoadDataFromFile() const {
+  std::optional<Container> LoadDataFromFile(std::string_view path = {}) const {
     Container data;
-    if (!file_.Read([&](std::string_view text) { data.FromJson(text); })) return std::nullopt;
+    const auto parse = [&](std::string_view text) { data.FromJson(text); };
+    if (!FileAt(path).Read(parse)) return std::nullopt;
     return data;
   }
 
-  void SaveToFile(const Container& data) const {
+  void SaveToFile(const Container& data, std::string_view path = {}) const {
     FileSystem files;
-    file_.Write(data.ToJson(), files);
+    FileAt(path).Write(data.ToJson(), files);
   }
 
  private:
-  SaveFile file_{Container::kFileName};
+  static SaveFile FileAt(std::string_view path) {
+    return SaveFile(path.empty() ? Container::SAVEDATA_FILEPATH : path);
+  }
 };
 
 using PlayerSaveDataHandlerImpl = AbsSaveDataHandler<PlayerLocalData>;

@@ -4,24 +4,23 @@ namespace kivo {
 namespace {
 
 template <class Row>
-decltype(Row::cn) LanguageColumn(const Row& row, std::string_view key) {
-  if (key == "cn") return row.cn;
-  if (key == "en") return row.en;
+decltype(Row::cn) ValueIn(const Row& row, std::string_view languageKey) {
+  if (const auto column = LanguageColumn<Row>(languageKey)) return row.*column;
   return {};
 }
 
 }  // namespace
 
 int localizationAudioItem::In(std::string_view languageKey) const {
-  return LanguageColumn(*this, languageKey);
+  return ValueIn(*this, languageKey);
 }
 
 std::string localizationTextItem::In(std::string_view languageKey) const {
-  return LanguageColumn(*this, languageKey);
+  return ValueIn(*this, languageKey);
 }
 
 std::string puzzlePropItem::In(std::string_view languageKey) const {
-  return LanguageColumn(*this, languageKey);
+  return ValueIn(*this, languageKey);
 }
 
 }  // namespace kivo

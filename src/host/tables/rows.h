@@ -278,6 +278,14 @@ struct puzzlePropItem {
   KIVO_COLUMNS(id, desc, cn, en, puzzleItemPath, puzzleTipPath, puzzleItemBigPath)
 };
 
+// The column of a per-language row that a language key names; null for an unknown key.
+template <class Row>
+decltype(&Row::cn) LanguageColumn(std::string_view languageKey) {
+  if (languageKey == "cn") return &Row::cn;
+  if (languageKey == "en") return &Row::en;
+  return nullptr;
+}
+
 // A row that counts only by being there.
 struct EmptyItem {
   KIVO_COLUMNS()

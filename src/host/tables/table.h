@@ -25,7 +25,7 @@ class AnyTable {
   // The name of the table, of its file and of its class in that file.
   std::string_view Name() const { return name_; }
   // The resource path of its file.
-  std::string Path() const { return "binconfigdata/" + std::string(name_); }
+  std::string Path() const;
   // The ids of the rows, in the table's order.
   virtual std::vector<int> Ids() const = 0;
   virtual bool Has(int id) const = 0;

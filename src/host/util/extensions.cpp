@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
-#include <charconv>
 #include <stdexcept>
 
 #include "host/util/frame_helper.h"
@@ -17,17 +17,17 @@ std::array<float, count> ParseNumbers(std::string_view text) {
   std::array<float, count> numbers{};
   if (text.empty()) return numbers;
 
-  std::string_view rest = text;
-  for (float& number : numbers) {
-    std::string_view part = rest.substr(0, rest.find(';'));
-    rest.remove_prefix(std::min(part.size() + 1, rest.size()));
-    part = Trimmed(part);
-    const auto [end, error] = std::from_chars(part.begin(), part.end(), number);
-    if (error != std::errc() || end != part.end()) {
-      throw std::invalid_argument(fmt::format("\"{}\" is not {} numbers joined by ;", text, count));
-    }
+  const std::vector<std::string_view> parts = SplitAt(text, ';');
+  if (parts.size() < count) {
+    throw std::invalid_argument(fmt::format("\"{}\" is not {} numbers joined by ;", text, count));
   }
+  std::transform(parts.begin(), parts.begin() + count, numbers.begin(), FloatOf);
   return numbers;
+}
+
+Routine InvokeAfter(float seconds) {
+  co_await WaitSeconds(seconds);
+  FrameHelper::Instance().InvokeHandle();
 }
 
 }  // namespace
@@ -49,6 +49,11 @@ Color Extensions::String2Color(std::string_view text) {
 
 std::string Extensions::Vector2ConfigVal(Vec3 vector, unsigned decimals) {
   return fmt::format("{1:.{0}f};{2:.{0}f};{3:.{0}f}", decimals, vector.x, vector.y, vector.z);
+}
+
+void Extensions::Invoke(Delegate<void()> action, float seconds) {
+  FrameHelper::Instance().InvokeHandler = std::move(action);
+  FrameHelper::StartRoutine(InvokeAfter(seconds));
 }
 
 RoutineHandle Extensions::StartRoutine(Routine routine) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/delegate.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/node.h"
 
@@ -58,6 +59,10 @@ struct Extensions {
   static void DestroyObj(Handle<Node> node) {
     if (node) node->Destroy();
   }
+
+  // Runs the action after that much game time. There is room for one: a later action takes the
+  // place of one that still waits. WaitHandle keeps any number.
+  static void Invoke(Delegate<void()> action, float seconds);
 
   // As FrameHelper's.
   static RoutineHandle StartRoutine(Routine routine);

@@ -24,6 +24,10 @@ class FrameHelper final : public Actor {
   void Awake() override;
   void Update() override;
 
+  // For Extensions::Invoke.
+  void InvokeHandle() const { InvokeHandler(); }
+  Delegate<void()> InvokeHandler;
+
   Signal<> OnUpdate;
   // Real seconds between the last two frames.
   float realDeltaTime = 0;

@@ -1,5 +1,4 @@
-#include <fmt/format.h>
-
+#include <cstdio>
 #include <fstream>
 
 #include "engine/core/device.h"
@@ -16,7 +15,8 @@ std::filesystem::path AcceptanceFile() {
 
 void RememberAcceptance() {
   if (!std::ofstream(AcceptanceFile())) {
-    fmt::print(stderr, "kivo: cannot save {}\n", AcceptanceFile().string());
+    // Not fmt::print: on a full disk it may throw, and the answer would never arrive.
+    std::fprintf(stderr, "kivo: cannot save %s\n", AcceptanceFile().c_str());
   }
 }
 

@@ -55,6 +55,16 @@ TEST_F(EventBusTest, AStoppedEventGoesOnOnlyToTheSameObject) {
   EXPECT_EQ(Dispatch(), "p");
 }
 
+TEST_F(EventBusTest, AnEventCarriesTheNameThatItGoesByOrIsGiven) {
+  const auto listener = Bind(this, [this](const CEvent& e) { (heard += e.name()) += ";"; });
+  Events().addEventListener(kEvent, listener);
+  Events().addEventListener(EventId("ready"), listener);
+  Events().dispatchEvent(kEvent, 1);
+  Events().dispatchEvent(EventId("ready"));
+  Events().dispatch(kEvent, 1, "harp");
+  EXPECT_EQ(heard, ";ready;harp;");
+}
+
 TEST_F(EventBusTest, AnswersYesOnlyWhenSomeoneAnsweredAndNobodySaidNo) {
   using Answer = std::optional<bool>;
   const std::pair<std::vector<Answer>, bool> cases[] = {

@@ -2,6 +2,7 @@
 
 #include "engine/core/fault.h"
 #include "host/util/extensions.h"
+#include "host/util/frame_helper.h"
 #include "host/util/wait_handle.h"
 #include "support/frames.h"
 
@@ -36,6 +37,17 @@ TEST(ExtensionsTest, ReadsAndWritesNumberTexts) {
   for (const char* text : {"1", "1;", "1;x", "1,5;2"}) {
     EXPECT_THROW(Extensions::String2Vec2(text), std::invalid_argument) << text;
   }
+}
+
+TEST(ExtensionsTest, InvokeRunsTheLatestActionAfterTheDelay) {
+  Node::Create("helper").Add<FrameHelper>();
+  std::string ran;
+  Extensions::Invoke(Bind(Forever(), [&] { ran += "a"; }), 1);
+  Extensions::Invoke(Bind(Forever(), [&] { ran += "b"; }), 5);
+  StepSeconds(0.9f);
+  EXPECT_EQ(ran, "");
+  StepSeconds(0.2f);
+  EXPECT_EQ(ran, "b");
 }
 
 TEST(ExtensionsTest, AnInterruptedWalkVisitsTheChildButNotWhatIsBelowIt) {
