@@ -7,7 +7,7 @@
 #include "host/tables/rows.h"
 #include "interaction/manager/interaction_ui.h"
 #include "interaction/units/unit_save_data.h"
-#include "support/location_test.h"
+#include "probe.h"
 
 namespace kivo {
 namespace {
@@ -123,6 +123,22 @@ TEST_F(SceneTest, AGrowingUnitPushesOnlyTheLiveUnitsAboveIt) {
   EXPECT_THAT(starts({"back_brick", "front_brick", "right_brick"}), ElementsAre(2, 14, 16));
   EXPECT_EQ(leaver.RenderOrder().OrderMin, 9);
   EXPECT_EQ(scene.RenderOrder().OrderMax, 17);
+}
+
+TEST_F(SceneTest, AUnitThatHasGoneOntoAnotherIsNoLongerPushed) {
+  struct Rider : KivoBehaviourDecoratorBase {
+    using KivoBehaviourDecoratorBase::KivoBehaviourDecoratorBase;
+    bool IsStoredInSceneUnits() const override { return !carried; }
+    bool carried = false;
+  };
+  Wrap<EDraggerType::Normal, Rider>(Row("tower"));
+  AbsKivoScene& scene = Enter("playroom");
+  FindBehaviour<Rider>(Unit("tower"))->carried = true;
+
+  AddRenderers(Unit("back_brick"), 10);
+  scene.ReorderAll(&Unit("back_brick"));
+  EXPECT_EQ(Unit("tower").RenderOrder().OrderMin, 4);
+  EXPECT_EQ(Unit("front_brick").RenderOrder().OrderMin, 14);
 }
 
 TEST_F(SceneTest, OrdersThatNearTheirLimitStartAfresh) {

@@ -56,7 +56,9 @@ float WrapDegrees(float degrees) {
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
   // The closed form of the spring: gap(t) = (gap + slope * t) * exp(-stiffness * t).
   const float stiffness = 2 / std::max(smoothTime, 1e-4f);
-  const float decay = std::exp(-stiffness * deltaTime);
+  // A cubic stands in for the exponential, which would settle a very short smooth time sooner.
+  const float x = stiffness * deltaTime;
+  const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
   const float gap = current - target;
   const float slope = velocity + stiffness * gap;
   const float nextGap = (gap + slope * deltaTime) * decay;

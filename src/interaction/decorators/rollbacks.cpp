@@ -17,7 +17,7 @@ void KivoRollbackDispose::RollbackTargetUnitHandle() { Interaction().DiposeUnit(
 void KivoRollbackHolder::SetUp() {
   KivoRollbackDecoratorBase::SetUp();
   ListenMine(EGameEvent::RECORD_ROLLBACK_HOLDER_DATA,
-             [this](KivoIndex holder) { RollbackHolderInd = holder; });
+             &KivoRollbackHolder::RecordRollbackHolderHandle);
 }
 
 void KivoRollbackHolder::RollbackTargetUnitHandle() {

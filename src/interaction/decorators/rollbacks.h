@@ -37,6 +37,9 @@ class KivoRollbackHolder : public KivoRollbackDecoratorBase {
  protected:
   void RollbackTargetUnitHandle() override;
   void ReturnToHolder();
+
+ private:
+  void RecordRollbackHolderHandle(KivoIndex holder) { RollbackHolderInd = holder; }
 };
 
 // The unit goes back to the holder that it started on; without one, it disappears.

@@ -60,22 +60,22 @@ void EffectClones::FindPrototypes(Node& root) {
     prototype.SetActive(false);
     return &prototype;
   };
-  smoke_ = hidden("smoke_eff");
-  star_ = hidden("star_eff");
-  flare_ = hidden("flare_eff");
-  foodSmoke_ = hidden("food_smoke");
-  explode_ = hidden("explode_eff");
-  clothes_ = hidden("clothes_eff");
-  splash_ = hidden("splash_eff");
+  ps_smoke = hidden("smoke_eff");
+  ps_star = hidden("star_eff");
+  ps_flare = hidden("flare_eff");
+  ps_foodSmoke = hidden("food_smoke");
+  effExplode = hidden("explode_eff");
+  effClothes = hidden("clothes_eff");
+  effSplash = hidden("splash_eff");
   hidden("flow_eff");  // The HUD flies its own.
 }
 
 void EffectClones::PlaySmokeEffAtPos(Vec3 position, Vec2 scale) {
-  PlayPuff(*smoke_, position, scale);
+  PlayPuff(*ps_smoke, position, scale);
 }
 
 void EffectClones::PlayStarEffAtPos(Vec3 position, Vec2 scale) {
-  PlayPuff(*star_, position, scale);
+  PlayPuff(*ps_star, position, scale);
 }
 
 void EffectClones::PlayPuff(const Node& prototype, Vec3 position, Vec2 scale) {
@@ -87,33 +87,33 @@ void EffectClones::PlayPuff(const Node& prototype, Vec3 position, Vec2 scale) {
 }
 
 void EffectClones::PlayFlareEffAtPos(Vec3 position, Vec2 scale) {
-  Node& clone = Clone(*flare_, scale);
+  Node& clone = Clone(*ps_flare, scale);
   SetOrder(clone, TopOrder());
   ShowFor(kFlareSeconds, clone, position);
 }
 
 void EffectClones::PlayExplodeEffAtPos(Vec3 position, std::optional<Color> color, Vec2 scale) {
-  Node& clone = Clone(*explode_, scale);
+  Node& clone = Clone(*effExplode, scale);
   if (color) clone.At<ParticleSystem>().SetStartColor(*color);
   SetOrder(clone, TopOrder());
   ShowFor(kPuffSeconds, clone, position);
 }
 
 void EffectClones::PlayWaterSplashAtPos(Vec3 position, Vec2 scale) {
-  Node& clone = Clone(*splash_, scale);
+  Node& clone = Clone(*effSplash, scale);
   int order = TopOrder();
   for (const auto& renderer : clone.AllInChildren<Renderer>()) renderer->SetSortingOrder(order++);
   ShowFor(kSpriteEffectSeconds, clone, position);
 }
 
 void EffectClones::PlayClothesEffAtPos(Vec3 position, Vec2 scale) {
-  Node& clone = Clone(*clothes_, scale);
+  Node& clone = Clone(*effClothes, scale);
   NumberRenderers(clone, TopOrder());
   ShowFor(kSpriteEffectSeconds, clone, position);
 }
 
 void EffectClones::PlayFoodSmoke(IKivoUnit* unit, Vec2 scale) {
-  Node& clone = Clone(*foodSmoke_, scale);
+  Node& clone = Clone(*ps_foodSmoke, scale);
   SetOrder(clone, TopOrder() * kFoodSmokeOrderFactor);
   StartRoutine(&clone, FoodSmokeRoutine(clone.At<ParticleSystem>(), unit));
 }

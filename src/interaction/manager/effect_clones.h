@@ -39,7 +39,7 @@ class EffectClones : public Object {
 
   void PlayPuff(const Node& prototype, Vec3 position, Vec2 scale);
 
-  Handle<Node> smoke_, star_, flare_, foodSmoke_, explode_, clothes_, splash_;
+  Handle<Node> ps_smoke, ps_star, ps_flare, ps_foodSmoke, effExplode, effClothes, effSplash;
   std::vector<Handle<Node>> smokesAndStars_;
 };
 

@@ -28,32 +28,46 @@ void KivoInteractManager::AddEvents() {
   const auto listen = [this](EventId id, auto handler) {
     ListenUnpacked(this, id, Bind(this, handler));
   };
-  listen(EGameEvent::CHANGE_KIVOSCENE, &KivoInteractManager::OnChangeSceneHandle);
-  listen(EGameEvent::UPDATE_CURRENT_KIVOSCENE_STATE, [this](bool shown) {
-    if (CurScene) CurScene->KivoScene().SetActive(shown);
-  });
-  listen(EGameEvent::UPDATE_KIVOROOT_STATE, [this](bool shown) {
-    if (KivoRoot) KivoRoot->SetActive(shown);
-    sceneShown_ = shown;
-  });
-  listen(EGameEvent::RESET_CURRENT_SCENE_STATE, [](Handle<AbsKivoScene> scene) {
-    if (!scene) return;
-    // A reset may dispose units, or make new ones.
-    for (const Handle<IKivoUnit>& unit : scene->SceneUnitDict().Values()) {
-      if (unit.IsLive()) Guarded([&] { unit->StateReset(); });
-    }
-  });
-  listen(EGameEvent::KIVOSCENE_MOVE_UP, [this] { MoveKivoScene(true); });
-  listen(EGameEvent::KIVOSCENE_MOVE_DOWN, [this] { MoveKivoScene(false); });
-  listen(EGameEvent::RESET_KIVOSCENE_STATE, [this] {
-    if (CurScene) CurScene->KivoScene().SetLocalPosition(OriginSceneOffset);
-  });
-  listen(HVGameEvent::SUSPEND_KIVOSCENE, [this] {
-    if (SceneRoot) SceneRoot->SetActive(false);
-  });
-  listen(HVGameEvent::RESUME_KIVOSCENE, [this] {
-    if (SceneRoot) SceneRoot->SetActive(true);
-  });
+  using enum EGameEvent;
+  using Self = KivoInteractManager;
+  listen(CHANGE_KIVOSCENE, &Self::OnChangeSceneHandle);
+  listen(UPDATE_CURRENT_KIVOSCENE_STATE, &Self::UpdateCurrentSceneShowState);
+  listen(UPDATE_KIVOROOT_STATE, &Self::UpdateKivoSceneState);
+  listen(RESET_CURRENT_SCENE_STATE, &Self::ResetSceneStateHandle);
+  listen(KIVOSCENE_MOVE_UP, &Self::SceneMoveUpHandle);
+  listen(KIVOSCENE_MOVE_DOWN, &Self::SceneMoveDownHandle);
+  listen(RESET_KIVOSCENE_STATE, &Self::ResetKivoSceneHandle);
+  listen(HVGameEvent::SUSPEND_KIVOSCENE, &Self::SuspendSceneHandle);
+  listen(HVGameEvent::RESUME_KIVOSCENE, &Self::ResumeSceneHandle);
+}
+
+void KivoInteractManager::UpdateCurrentSceneShowState(bool shown) {
+  if (CurScene) CurScene->KivoScene().SetActive(shown);
+}
+
+void KivoInteractManager::UpdateKivoSceneState(bool shown) {
+  if (KivoRoot) KivoRoot->SetActive(shown);
+  curSceneShowState = shown;
+}
+
+void KivoInteractManager::ResetSceneStateHandle(Handle<AbsKivoScene> scene) {
+  if (!scene) return;
+  // A reset may dispose units, or make new ones.
+  for (const Handle<IKivoUnit>& unit : scene->SceneUnitDict().Values()) {
+    if (unit.IsLive()) Guarded([&] { unit->StateReset(); });
+  }
+}
+
+void KivoInteractManager::ResetKivoSceneHandle() {
+  if (CurScene) CurScene->KivoScene().SetLocalPosition(OriginSceneOffset);
+}
+
+void KivoInteractManager::SuspendSceneHandle() {
+  if (SceneRoot) SceneRoot->SetActive(false);
+}
+
+void KivoInteractManager::ResumeSceneHandle() {
+  if (SceneRoot) SceneRoot->SetActive(true);
 }
 
 void KivoInteractManager::Init() {
@@ -63,7 +77,7 @@ void KivoInteractManager::Init() {
   SceneRoot = KivoRoot->At("SceenRoot");
   HideSceneRoot = KivoRoot->At("HideSceneRoot");
   KivoCam = KivoRoot->At<Camera>("KivoCam");
-  originCamOffsetY_ = KivoCam->GetNode().LocalPosition().y;
+  OriginCamOffsetY = KivoCam->GetNode().LocalPosition().y;
 
   FrameHelper::Instance().OnUpdate.Add(Bind(this, &KivoInteractManager::StepCamera));
   Gestures::Instance().SetCamera(KivoCam.Get());
@@ -72,7 +86,7 @@ void KivoInteractManager::Init() {
 }
 
 void KivoInteractManager::LoadSaveProfile() {
-  saveProfile_ = std::make_unique<QXKivoSaveData>(
+  SaveProfile = std::make_unique<QXKivoSaveData>(
       QXSaveDataHandlerImpl::Instance().LoadDataFromFile().value_or(QXKivoSaveData()));
 }
 
@@ -113,7 +127,7 @@ void KivoInteractManager::ParkCurScene(int nextSceneId) {
 }
 
 void KivoInteractManager::LoadScene(const kivoSceneItem& row) {
-  scenes_.push_back(std::make_unique<NormalKivoScene>(*SceneRoot, *saveProfile_, row));
+  scenes_.push_back(std::make_unique<NormalKivoScene>(*SceneRoot, *SaveProfile, row));
   CurScene = scenes_.back().get();
   CurScene->LoadSceneData();
   CurScene->LoadSceneDefaultRoleData();
@@ -121,12 +135,12 @@ void KivoInteractManager::LoadScene(const kivoSceneItem& row) {
 }
 
 void KivoInteractManager::OnChangeSceneHandle(int sceneId) {
-  if (std::exchange(changingScene_, true)) return;
+  if (std::exchange(ifChangingScene, true)) return;
   const auto afterAdvert = [this, sceneId](AdsModule::EAdState) {
     Events().dispatch(EGameEvent::RESET_CURRENT_SCENE_STATE, CurScene);
     IInteractionUi::Current().FakeLoad([this, sceneId] {
       Guarded([&] { ChangeToScene(sceneId); });
-      changingScene_ = false;
+      ifChangingScene = false;
     });
   };
   // A request that meets another one is never answered, and would block all later changes.

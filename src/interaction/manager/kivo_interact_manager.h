@@ -108,8 +108,17 @@ class KivoInteractManager final : public EffectClones, public Singleton<KivoInte
   void LoadSaveProfile();
   void LoadScene(const kivoSceneItem& row);
   void ParkCurScene(int nextSceneId);
-  void OnChangeSceneHandle(int sceneId);
   int TopOrder() const override;
+
+  void OnChangeSceneHandle(int sceneId);
+  void UpdateCurrentSceneShowState(bool shown);
+  void UpdateKivoSceneState(bool shown);
+  void ResetSceneStateHandle(Handle<AbsKivoScene> scene);
+  void SceneMoveUpHandle() { MoveKivoScene(true); }
+  void SceneMoveDownHandle() { MoveKivoScene(false); }
+  void ResetKivoSceneHandle();
+  void SuspendSceneHandle();
+  void ResumeSceneHandle();
 
   void StepCamera();
   void FitCamera();
@@ -127,14 +136,14 @@ class KivoInteractManager final : public EffectClones, public Singleton<KivoInte
 
   std::vector<std::unique_ptr<AbsKivoScene>> scenes_;
   std::map<KivoIndex, std::unique_ptr<IKivoUnit>> units_;
-  std::unique_ptr<QXKivoSaveData> saveProfile_;
-  bool changingScene_ = false;
-  bool sceneShown_ = true;
+  std::unique_ptr<QXKivoSaveData> SaveProfile;
+  bool ifChangingScene = false;
+  bool curSceneShowState = true;  // While false, fingers do nothing.
 
-  Vec3 lastCamPos_{};
-  float camVelocity_ = 0.1f;
-  float originCamOffsetY_ = 0;
-  Tween sceneMove_;
+  Vec3 tmpCamPos{};  // Where the camera stood at its last step.
+  float CameraMoveVelocity = 0.1f;
+  float OriginCamOffsetY = 0;
+  Tween SceneTweener;
 
   std::set<int> liveFingers_;
 };

@@ -16,16 +16,16 @@ constexpr float kRaiseSeconds = 0.2f;
 }  // namespace
 
 void KivoInteractManager::FitCamera() {
-  lastCamPos_ = CurScene->InitSceneCamera(KivoCam.Get(), CameraMoveRange, CameraAdaptRealRange);
-  TargetCamPosX = lastCamPos_.x;
+  tmpCamPos = CurScene->InitSceneCamera(KivoCam.Get(), CameraMoveRange, CameraAdaptRealRange);
+  TargetCamPosX = tmpCamPos.x;
 }
 
 void KivoInteractManager::StepCamera() {
   Node& camera = KivoCam->GetNode();
-  lastCamPos_ = camera.LocalPosition();
-  const float x = SmoothDamp(lastCamPos_.x, TargetCamPosX, camVelocity_, CAM_MOVE_SMOOTH_TIME,
+  tmpCamPos = camera.LocalPosition();
+  const float x = SmoothDamp(tmpCamPos.x, TargetCamPosX, CameraMoveVelocity, CAM_MOVE_SMOOTH_TIME,
                              Time::DeltaTime());
-  camera.SetLocalPosition(Vec2(x, lastCamPos_.y));
+  camera.SetLocalPosition(Vec2(x, tmpCamPos.y));
   IInteractionUi::Current().MoveUiCamera(camera.Position());
 }
 
@@ -33,22 +33,22 @@ void KivoInteractManager::MoveCamera(Vec2 delta, float offset) {
   float low = CameraAdaptRealRange.x + offset;
   float high = CameraAdaptRealRange.y - offset;
   if (low > high) low = high = (CameraAdaptRealRange.x + CameraAdaptRealRange.y) / 2;
-  TargetCamPosX = Clamp(lastCamPos_.x - CAM_MOVE_RATIO * delta.x, low, high);
+  TargetCamPosX = Clamp(tmpCamPos.x - CAM_MOVE_RATIO * delta.x, low, high);
 }
 
 void KivoInteractManager::OnSwipping(const Gesture& report) {
-  if (sceneShown_) MoveCamera(report.deltaPosition, 0);
+  if (curSceneShowState) MoveCamera(report.deltaPosition, 0);
 }
 
 void KivoInteractManager::OnSwipeEnd(const Gesture& report) {
-  if (sceneShown_) MoveCamera(report.deltaPosition, DRAG_OUTOFBORDER_RANGE);
+  if (curSceneShowState) MoveCamera(report.deltaPosition, DRAG_OUTOFBORDER_RANGE);
 }
 
 void KivoInteractManager::MoveKivoScene(bool up) {
   if (!KivoCam) return;
-  sceneMove_.Kill();
-  MoveOffset = originCamOffsetY_ + (up ? SceneMoveOffset() : 0);
-  sceneMove_ = TweenLocalY(this, KivoCam->GetNode(), -MoveOffset, kRaiseSeconds);
+  SceneTweener.Kill();
+  MoveOffset = OriginCamOffsetY + (up ? SceneMoveOffset() : 0);
+  SceneTweener = TweenLocalY(this, KivoCam->GetNode(), -MoveOffset, kRaiseSeconds);
 }
 
 float KivoInteractManager::DragMoveRatio() const {

@@ -47,7 +47,7 @@ std::vector<UnitHit> KivoInteractManager::PickAt(Vec2 screenPos) const {
 }
 
 void KivoInteractManager::OnTouchStart(const Gesture& report) {
-  if (!sceneShown_) return;
+  if (!curSceneShowState) return;
   PlaySound(Random().Pick(GameConfig::ClickAudioIds));
 
   KivoGesture& gesture = GestureDict[report.fingerIndex];
@@ -62,7 +62,7 @@ void KivoInteractManager::OnTouchStart(const Gesture& report) {
 
 void KivoInteractManager::OnTouchUp(const Gesture& report) {
   const bool wasLive = liveFingers_.erase(report.fingerIndex) > 0;
-  if (!wasLive || !sceneShown_ || !report.pickedObject) return;
+  if (!wasLive || !curSceneShowState || !report.pickedObject) return;
   KivoGesture& gesture = GestureDict[report.fingerIndex];
   ClickEvent(gesture);
   gesture.RaycastRes.clear();
@@ -79,7 +79,7 @@ void KivoInteractManager::OnDragEnd(const Gesture& report) {
 }
 
 bool KivoInteractManager::RaiseDrag(const Signal<KivoGesture&>& event, const Gesture& report) {
-  if (!sceneShown_ || !liveFingers_.contains(report.fingerIndex)) return false;
+  if (!curSceneShowState || !liveFingers_.contains(report.fingerIndex)) return false;
   KivoGesture& gesture = GestureDict[report.fingerIndex];
   gesture.ScreenPos = report.position;
   event(gesture);

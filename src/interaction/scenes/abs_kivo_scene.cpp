@@ -36,7 +36,7 @@ KivoIndex OldestUnitWith(int unitCfgId) {
 AbsKivoScene::AbsKivoScene(Node& root, const QXKivoSaveData& saveProfile,
                            const kivoSceneItem& kivoSceneCfg)
     : row_(kivoSceneCfg), root_(Instantiate(kivoSceneCfg.sceneTemplate, &root)) {
-  for (const KivoUnitSaveData& record : saveProfile.Datas) saveData_[record.UnitID] = &record;
+  for (const KivoUnitSaveData& record : saveProfile.Datas) SaveDataDict[record.UnitID] = &record;
   root_->SetLocalPosition(Default_Scene_Local_Pos);
   root_->SetLocalRotation(0);
   root_->SetLocalScale({1, 1});
@@ -63,7 +63,7 @@ void AbsKivoScene::LoadSceneData() {
     Guarded([&] {
       IKivoUnit& unit = BuildUnit(unitCfgId);
       unit.LoadUnitBaseData();
-      const KivoUnitSaveData* record = saveData_.Get(unitCfgId);
+      const KivoUnitSaveData* record = SaveDataDict.Get(unitCfgId);
       unit.LoadSaveData(record ? *record : KivoUnitSaveData{});
       AddUnit(unit);
     });

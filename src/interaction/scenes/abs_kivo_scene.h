@@ -37,7 +37,7 @@ class AbsKivoScene : public IKivoScene {
   OrderedMap<KivoIndex, Handle<Catcher>>& SceneDropperCatcher() override { return catchers_; }
   Catcher* BalloonCatcher() const override { return balloonCatcher_.Get(); }
   void SetBalloonCatcher(Handle<Catcher> catcher) override { balloonCatcher_ = catcher; }
-  bool HasSaveData(int unitCfgId) const override { return saveData_.Contains(unitCfgId); }
+  bool HasSaveData(int unitCfgId) const override { return SaveDataDict.Contains(unitCfgId); }
 
   KivoRenderOrder RenderOrder() const override { return order_; }
   void SetRenderOrder(KivoRenderOrder order) override { order_ = order; }
@@ -58,8 +58,9 @@ class AbsKivoScene : public IKivoScene {
   OrderedMap<KivoIndex, DSceneRolePos> rolePlaces_;
   OrderedMap<KivoIndex, Handle<Catcher>> catchers_;
   Handle<Catcher> balloonCatcher_;
-  OrderedMap<int, const KivoUnitSaveData*> saveData_;  // By row id; the manager keeps the records.
-  OrderedMap<KivoIndex, KivoRenderOrder> orderedUnits_;  // Back to front.
+  // By unit row id. The manager keeps the records.
+  OrderedMap<int, const KivoUnitSaveData*> SaveDataDict;
+  OrderedMap<KivoIndex, KivoRenderOrder> OrderedUnits;  // Back to front.
   KivoRenderOrder order_;
 };
 

@@ -30,7 +30,7 @@ void AbsKivoScene::ReOrder(int baseOrder, bool) {
   std::erase_if(stack, std::not_fn(IsStacked));
   std::ranges::stable_sort(stack, {}, [](const auto& unit) { return unit->OrderCondition(); });
 
-  orderedUnits_.Clear();
+  OrderedUnits.Clear();
   int last = baseOrder + 1;
   for (const Handle<IKivoUnit>& unit : stack) last = Stack(*unit, last);
   order_ = {baseOrder + 1, last};
@@ -47,24 +47,24 @@ void AbsKivoScene::ReorderAll(IKivoUnit* unit) {
   // A cake that comes onto a plate needs room among the other things on that plate's table.
   unit = &Bottommost(*unit);
   unit->ReOrder(unit->RenderOrder().OrderMin - 1, true);
-  KivoRenderOrder* entry = orderedUnits_.Find(unit->UnitIndex());
+  KivoRenderOrder* entry = OrderedUnits.Find(unit->UnitIndex());
   if (!entry) return;
   *entry = unit->RenderOrder();
 
-  std::vector<KivoIndex> above = orderedUnits_.Keys();
+  std::vector<KivoIndex> above = OrderedUnits.Keys();
   above.erase(above.begin(), std::ranges::find(above, unit->UnitIndex()) + 1);
   std::erase_if(above, [this](KivoIndex index) { return !IsStacked(units_.Get(index)); });
 
   // No renderer has the first order of a range, so a unit may grow into that of the next.
   int last = entry->OrderMax;
-  if (last == (above.empty() ? *entry : orderedUnits_.Get(above.front())).OrderMin) return;
+  if (last == (above.empty() ? *entry : OrderedUnits.Get(above.front())).OrderMin) return;
   for (const KivoIndex index : above) last = Stack(*units_.Get(index), last);
   order_.OrderMax = last;
 }
 
 int AbsKivoScene::Stack(IKivoUnit& unit, int baseOrder) {
   unit.ReOrder(baseOrder, true);
-  return (orderedUnits_[unit.UnitIndex()] = unit.RenderOrder()).OrderMax;
+  return (OrderedUnits[unit.UnitIndex()] = unit.RenderOrder()).OrderMax;
 }
 
 }  // namespace kivo

@@ -6,13 +6,14 @@
 #include "engine/scene/node.h"
 #include "host/events/event_dispatcher.h"
 #include "host/tables/rows.h"
+#include "interaction/units/renumber.h"
 
 namespace kivo {
 namespace {
 
 // An armature is one renderer, and what lies below it is its own business.
 int NumberTree(Node& node, int lastOrder) {
-  if (auto* renderer = node.Get<Renderer>()) renderer->SetSortingOrder(++lastOrder);
+  lastOrder = NumberNode(node, lastOrder);
   if (auto* group = node.Get<SortingGroup>()) group->SetSortingOrder(++lastOrder);
   if (node.Get<Armature>()) return lastOrder;
   for (const auto& child : node.Children()) lastOrder = NumberTree(*child, lastOrder);

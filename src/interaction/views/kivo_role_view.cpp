@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "host/events/event_dispatcher.h"
 #include "interaction/units/kivo_unit.h"
+#include "interaction/views/body/node_names.h"
 #include "interaction/views/body/role_body.h"
 #include "interaction/views/kivo_clothes_view.h"
 
@@ -11,12 +12,12 @@ namespace kivo {
 
 void KivoRoleView::Build() {
   AbsKivoView::Build();
-  Node& bodyRoot = TrsKivo().At("bodyRoot");
+  Node& bodyRoot = TrsKivo().At(NODE_BODYROOT_NAME);
   mainBody_ = InitRole({.roleRoot = TrsKivo(),
                         .bodyRoot = bodyRoot,
-                        .head = bodyRoot.Find("head"),
-                        .limbs = bodyRoot.Find("body"),
-                        .storedRoot = TrsKivo().At("storedRoot"),
+                        .head = bodyRoot.Find(NODE_HEAD_NAME),
+                        .limbs = bodyRoot.Find(NODE_MAINBODY_NAME),
+                        .storedRoot = TrsKivo().At(NODE_STORED_NAME),
                         .collider = CheckCollider()});
 }
 
@@ -26,7 +27,9 @@ std::unique_ptr<IBody> KivoRoleView::InitRole(BodyNodes nodes) {
 
 RoleBody* KivoRoleView::FullBody() const { return dynamic_cast<RoleBody*>(mainBody_.get()); }
 
-Collider2D& KivoRoleView::CheckCollider() const { return TrsKivo().At<Collider2D>("collider"); }
+Collider2D& KivoRoleView::CheckCollider() const {
+  return TrsKivo().At<Collider2D>(NODE_COLLIDER_NAME);
+}
 
 void KivoRoleView::SetClothes(IKivoUnit& clothes) {
   FullBody()->Dress(KivoClothesView::Of(clothes.UnitView()));

@@ -7,20 +7,22 @@
 #include "interaction/manager/kivo_interact_manager.h"
 #include "ui/hud/d_kivo_interact.h"
 #include "ui/panels/gui_module.h"
-#include "ui/screens/ui_bigmap.h"
 
 namespace kivo {
 namespace {
 
-// The one step that does not act by finger: a way into locations to which no building leads.
+// The locations of tests/content have ids from here up.
+constexpr int kFirstTestLocation = 900;
+
+// The one step that does not act by finger: a way into test locations, to which nothing leads.
 void Enter(Words& words, Stage& stage) {
   if (!GameCore::IsBooted()) {
     LoadScene("Main");
     while (!GameCore::IsBooted()) stage.Step();
   }
   const int sceneId = LocationNamed(words.Take("the location")).id;
-  for (const auto& [building, leadsTo] : BuildingItem::BuildingDict) {
-    if (leadsTo == sceneId) throw ScriptError("a building leads there: include enter.steps");
+  if (sceneId < kFirstTestLocation) {
+    throw ScriptError("the game's own locations are entered by finger: include enter.steps");
   }
   if (Gui().IsOnStack(UIPanelID::KivoInteract)) {
     Interaction().ChangeToScene(sceneId);

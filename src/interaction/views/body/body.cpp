@@ -7,6 +7,11 @@
 #include "interaction/views/body/heads.h"
 
 namespace kivo {
+namespace {
+
+constexpr const char* MASKTEX_SHADER_PROP = "_MaskTex";
+
+}  // namespace
 
 IBody::IBody(const BodyNodes& nodes) : roleRoot_(nodes.roleRoot), storedRoot_(nodes.storedRoot) {
   AddCollider(nodes.collider, EBodyColliderType::WholeBody);
@@ -29,7 +34,7 @@ void IBody::SetBackHeadwearReorderAct(ReorderAct act) {
 }
 
 void IBody::SetBodyClothesExtraMask(std::shared_ptr<const Sprite> mask) {
-  if (Body()) Body()->ClothesRoot().GetMaterial().SetTexture("_MaskTex", std::move(mask));
+  if (Body()) Body()->ClothesRoot().GetMaterial().SetTexture(MASKTEX_SHADER_PROP, std::move(mask));
 }
 
 }  // namespace kivo

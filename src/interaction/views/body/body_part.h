@@ -11,9 +11,6 @@ enum class EBodyDirection { Invalid = 0, Single = 1, Left = 2, Right = 3 };
 // A head, a main body or a limb. It belongs to its body, and a limb swings as the body moves.
 class RoleBodyPartBase : public Object {
  public:
-  static constexpr const char* NODE_SPUNIT_NAME = "unit";
-  static constexpr const char* NODE_CLOTHES_NAME = "clothes";
-
   RoleBodyPartBase(IBody& body, EBodyDirection dir, Node& root);
 
   // The node that poses and swings turn.

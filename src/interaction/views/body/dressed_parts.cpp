@@ -5,12 +5,13 @@
 #include "engine/draw/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
+#include "interaction/views/body/node_names.h"
 
 namespace kivo {
 namespace {
 
 // Those of the left arm; the right one mirrors them.
-constexpr float kArmRest = 153.7f;
+constexpr float ANIM_IDLE_ARM_ROTATION = 153.7f;
 constexpr float kArmRaised = 93.563f;
 
 }  // namespace
@@ -34,14 +35,17 @@ int RoleDressedPart::ReOrder(int baseOrder) {
 
 RoleArm::RoleArm(IBody& body, EBodyDirection dir, Node& root)
     : RoleDressedPart(body, dir, root),
-      handRoot_(root.At("unit/hand")),
-      collider_(root.Parent()->At<Collider2D>(IsLeft() ? "larm_collider" : "rarm_collider")) {}
+      handRoot_(root.At(NODE_SPUNIT_NAME).At(NODE_HAND_NAME)),
+      collider_(root.Parent()->At<Collider2D>(IsLeft() ? LARM_NODE_NAME : RARM_NODE_NAME)) {}
 
 Vec2 RoleArm::RotateRange() const {
-  return IsLeft() ? Vec2(kArmRaised, kArmRest) : Vec2(-kArmRest, -kArmRaised);
+  return IsLeft() ? Vec2(kArmRaised, ANIM_IDLE_ARM_ROTATION)
+                  : Vec2(-ANIM_IDLE_ARM_ROTATION, -kArmRaised);
 }
 
-float RoleArm::OrginZVal() const { return IsLeft() ? kArmRest : -kArmRest; }
+float RoleArm::OrginZVal() const {
+  return IsLeft() ? ANIM_IDLE_ARM_ROTATION : -ANIM_IDLE_ARM_ROTATION;
+}
 
 void RoleArm::ReachFor(Vec2 target) {
   const Vec2 toward = target - Vec2(BodyRoot().Position());

@@ -1,12 +1,13 @@
 #include "interaction/views/body/fake_role_body.h"
 
 #include "engine/scene/node.h"
+#include "interaction/views/body/node_names.h"
 
 namespace kivo {
 
 FakeRoleBody::FakeRoleBody(const BodyNodes& nodes) : IBody(nodes) {
   if (nodes.head) head_ = std::make_unique<FakeRoleHead>(*this, *nodes.head);
-  if (nodes.limbs) body_ = std::make_unique<RoleMainBody>(*this, nodes.limbs->At("body"));
+  if (nodes.limbs) body_ = std::make_unique<RoleMainBody>(*this, nodes.limbs->At(BODY_PART_BODY));
 }
 
 void FakeRoleBody::ReOrder(int baseOrder, bool ifSaveOrder) {

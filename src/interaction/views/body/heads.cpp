@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "host/events/event_dispatcher.h"
 #include "host/util/wait_handle.h"
+#include "interaction/views/body/node_names.h"
 
 namespace kivo {
 namespace {
@@ -33,9 +34,9 @@ int IBodyHead::ReorderFront(int baseOrder) {
 
 RoleHead::RoleHead(IBody& body, Node& root)
     : IBodyHead(body, root),
-      dbHead_(root.At<Armature>("db_head")),
-      mouseCollider_(root.At<Collider2D>("mouse")),
-      spGrass_(root.At<SpriteRenderer>("grass")) {
+      dbHead_(root.At<Armature>(NODE_DBHEAD_NAME)),
+      mouseCollider_(root.At<Collider2D>(NODE_MOUSE_NAME)),
+      spGrass_(root.At<SpriteRenderer>(NODE_GRASS_NAME)) {
   ShowGrass(false);
   PlayIdleAnim(Armature::kForever);
   dbHead_->OnComplete.Add(Bind(this, [this](const std::string& name) {

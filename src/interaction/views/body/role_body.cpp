@@ -8,6 +8,7 @@
 #include "host/tables/rows.h"
 #include "host/util/frame_helper.h"
 #include "interaction/units/kivo_unit.h"
+#include "interaction/views/body/node_names.h"
 #include "interaction/views/kivo_clothes_view.h"
 
 namespace kivo {
@@ -21,6 +22,10 @@ constexpr float ANIM_HANGUP_L_ARM_ROTATION = -70.4f;
 
 constexpr float HANDHELD_APPROACHING_THRESHOLD = 2;
 
+Node& PartNode(const BodyNodes& nodes, std::string_view part) {
+  return nodes.bodyRoot.At(NODE_MAINBODY_NAME).At(part);
+}
+
 float Distance(const RoleArm& arm, Vec3 position) {
   return glm::distance(arm.BodyRoot().Position(), position);
 }
@@ -30,12 +35,12 @@ float Distance(const RoleArm& arm, Vec3 position) {
 RoleBody::RoleBody(const BodyNodes& nodes)
     : IBody(nodes),
       bodyRoot_(nodes.bodyRoot),
-      head_(std::make_unique<RoleHead>(*this, bodyRoot_->At("head"))),
-      body_(std::make_unique<RoleMainBody>(*this, bodyRoot_->At("body/body"))),
-      leftArm_(*this, EBodyDirection::Left, bodyRoot_->At("body/l_arm")),
-      rightArm_(*this, EBodyDirection::Right, bodyRoot_->At("body/r_arm")),
-      leftLeg_(*this, EBodyDirection::Left, bodyRoot_->At("body/l_leg")),
-      rightLeg_(*this, EBodyDirection::Right, bodyRoot_->At("body/r_leg")) {
+      head_(std::make_unique<RoleHead>(*this, bodyRoot_->At(NODE_HEAD_NAME))),
+      body_(std::make_unique<RoleMainBody>(*this, PartNode(nodes, BODY_PART_BODY))),
+      leftArm_(*this, EBodyDirection::Left, PartNode(nodes, BODY_PART_LEFT_ARM)),
+      rightArm_(*this, EBodyDirection::Right, PartNode(nodes, BODY_PART_RIGHT_ARM)),
+      leftLeg_(*this, EBodyDirection::Left, PartNode(nodes, BODY_PART_LEFT_LEG)),
+      rightLeg_(*this, EBodyDirection::Right, PartNode(nodes, BODY_PART_RIGHT_LEG)) {
   AddCollider(leftArm_.BodyPartCollider(), EBodyColliderType::LeftHand);
   AddCollider(rightArm_.BodyPartCollider(), EBodyColliderType::RightHand);
   AddCollider(head_->MouseCollider(), EBodyColliderType::Mouse);

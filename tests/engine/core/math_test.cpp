@@ -1,0 +1,19 @@
+#include "engine/core/math.h"
+
+#include <gtest/gtest.h>
+
+namespace kivo {
+namespace {
+
+TEST(Math, SmoothDampTakesItsStepAndNeverPassesTheTarget) {
+  float velocity = 1;
+  EXPECT_NEAR(SmoothDamp(153.7f, 153.2f, velocity, 0.01f, 1 / 60.f), 153.3188f, 1e-3);
+  EXPECT_NEAR(velocity, -18.27f, 0.02);
+
+  velocity = 1000;
+  EXPECT_EQ(SmoothDamp(0.f, 1.f, velocity, 0.15f, 1 / 60.f), 1);
+  EXPECT_EQ(velocity, 0);
+}
+
+}  // namespace
+}  // namespace kivo
