@@ -8,5 +8,5 @@ find_package(nlohmann_json REQUIRED)
 find_package(Threads REQUIRED)
 
 pkg_check_modules(PLATFORM_LIBS REQUIRED IMPORTED_TARGET
-                  sdl2 SDL2_image SDL2_ttf glesv2 openal libcurl)
+                  sdl2 SDL2_image SDL2_ttf libpng glesv2 openal libcurl)
 pkg_check_modules(PACK_LIBS REQUIRED IMPORTED_TARGET yaml-cpp pugixml librsvg-2.0 cairo libpng)

@@ -141,6 +141,23 @@ TEST_F(HudTest, TheBackButtonWorksAgainAfterItsAdvertWasRefused) {
   EXPECT_EQ(Gui().CurShowPanelID(), UIPanelID::Loading);
 }
 
+TEST_F(HudTest, NoPopUpComesAlongToTheMap) {
+  // One that opens while the back button's advert is pending keeps the player in the location.
+  Press(Middle(HudNode("tl/btn_back")));
+  Lift();
+  Gui().ShowPanel(UIPanelID::PuzzleSelect);
+  StepSeconds(0.5);
+  EXPECT_THAT(Gui().PanelStack(), ElementsAre(UIPanelID::KivoInteract, UIPanelID::PuzzleSelect));
+  Gui().ClosePanel(UIPanelID::PuzzleSelect, EUIpanelCloseType::Dispose);
+  StepFrames();
+
+  // One that opens later is gone before it is seen.
+  TapHud("tl/btn_back");
+  Gui().ShowPanel(UIPanelID::Tube);
+  StepFrames();
+  EXPECT_EQ(Gui().CurShowPanelID(), UIPanelID::Loading);
+}
+
 TEST_F(HudTest, TheHintButtonGoesOnceTheCageIsOpenAndStaysAway) {
   MarkPuzzleDone(EPuzzleEvent::CATHEDRAL_CAGE_ALL_DIAMOND_TRIGGERED);
   Events().dispatch(HVGameEvent::UPDATE_CATHEDRAL_CAGE_STATE, true);

@@ -39,8 +39,7 @@ repeat_until() {
   echo "$what"
 }
 
-# logged TEXT [TIMES]
-logged() { (($(grep -c -F "$1" "$log") >= ${2:-1})); }
+logged() { grep -q -F "$1" "$log"; }
 
 # Points are those of the drawings, 1920 x 1080; the window is a third of that.
 point() { xdotool mousemove --window "$window" $(($1 / 3)) $(($2 / 3)); }
@@ -69,6 +68,11 @@ export DISPLAY SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null
 echo 'leak:libdbus-1.so' >"$work/leaks"
 export LSAN_OPTIONS=suppressions=$work/leaks
 
+# A player who has seen the intro, which would take ten seconds and needs no mouse.
+saved=$(dirname "$0")/../play/saves/full_bag/Player.dat
+mkdir "$work/data"
+cp "$saved" "$work/data"
+
 "$kivo" --data-dir "$work/data" --size 640x360 --lang en --log 2>"$log" &
 game=$!
 window=''
@@ -76,9 +80,9 @@ repeat_until "the window's opening" '[[ $window ]]' find_window
 
 repeat_until "the consent" 'logged "init kivo ads"' click 1220 856
 repeat_until "the title" 'logged "show panel Init"' true
-repeat_until "the intro" 'logged "show panel StartAnim"' click 960 950
-repeat_until "the map" 'logged "show panel Bigmap"' true
-repeat_until "the way to the hotel" 'logged "show panel Loading" 2' click 400 460
+repeat_until "the map" 'logged "show panel Bigmap"' click 960 950
+# On a slow machine one of those clicks may have entered another building, which does as well.
+repeat_until "the way to the hotel" 'logged "show panel Loading"' click 400 460
 repeat_until "the arrival" 'logged "show panel KivoInteract"' true
 repeat_until "a drag" 'logged "let go of"' drag_somewhere
 
@@ -87,5 +91,5 @@ status=0
 wait "$game" || status=$?
 game=''
 ((status == 0)) || fail "the game ended with status $status"
-[[ -s $work/data/Player.dat ]] || fail "nothing was saved"
+if cmp -s "$saved" "$work/data/Player.dat"; then fail "nothing was saved"; fi
 if logged "kivo: fault"; then fail "the game reported a fault"; fi

@@ -40,7 +40,7 @@ std::vector<Rect> ThingsInSight() {
 
 }  // namespace
 
-Monkey::Monkey(Stage& stage, std::string avoided)
+Monkey::Monkey(Stage& stage, std::set<std::string> avoided)
     : stage_(stage),
       avoided_(std::move(avoided)),
       random_(stage.GameOptions().seed.value_or(0) * 1'000'003ull + Time::FrameCount()) {}
@@ -101,7 +101,7 @@ Vec2 Monkey::PickPoint() {
 
 bool Monkey::IsAvoided(Vec2 pixel) const {
   for (const Node* node = EventSystem::Raycast(pixel); node; node = node->Parent()) {
-    if (!avoided_.empty() && node->name == avoided_) return true;
+    if (avoided_.contains(node->name)) return true;
   }
   return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <set>
 #include <string>
 
 #include "engine/core/math.h"
@@ -13,8 +14,8 @@ class Stage;
 // Taps and drags at random with up to five fingers, half of the time at things.
 class Monkey {
  public:
-  // It does not press the canvas at or below a node named `avoided`.
-  Monkey(Stage& stage, std::string avoided);
+  // It does not press the canvas at or below a node whose name is `avoided`.
+  Monkey(Stage& stage, std::set<std::string> avoided);
 
   // Plays for that much game time, and ends with all fingers lifted.
   void Play(float seconds);
@@ -35,7 +36,7 @@ class Monkey {
   bool Chance(float probability) { return random_.Range(0.f, 1.f) < probability; }
 
   Stage& stage_;
-  std::string avoided_;
+  std::set<std::string> avoided_;
   RandomSource random_;
   std::array<Finger, 5> fingers_;
 };

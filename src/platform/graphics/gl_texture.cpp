@@ -3,7 +3,7 @@
 #include <GLES2/gl2ext.h>
 
 #include <cstring>
-#include <utility>
+#include <vector>
 
 namespace kivo {
 namespace {
@@ -14,9 +14,23 @@ bool PrefersBlueFirst() {
   return renderer && std::strstr(renderer, "llvmpipe");
 }
 
-void Store(const Bitmap& bitmap, GLenum format) {
-  glTexImage2D(GL_TEXTURE_2D, 0, format, bitmap.width, bitmap.height, 0, format, GL_UNSIGNED_BYTE,
-               bitmap.pixels.data());
+void Store(glm::ivec2 size, GLenum format, const Pixel* pixels) {
+  glTexImage2D(GL_TEXTURE_2D, 0, format, size.x, size.y, 0, format, GL_UNSIGNED_BYTE, pixels);
+}
+
+// Row by row: finding the memory for a whole second copy costs more than the swapping does.
+void StoreBlueFirst(const Bitmap& bitmap) {
+  Store({bitmap.width, bitmap.height}, GL_BGRA_EXT, nullptr);
+  std::vector<Pixel> row(bitmap.width);
+  for (int y = 0; y < bitmap.height; ++y) {
+    const Pixel* from = &bitmap.At(0, y);
+    for (Pixel& to : row) {
+      to = {from->b, from->g, from->r, from->a};
+      ++from;
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, bitmap.width, 1, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
+                    row.data());
+  }
 }
 
 }  // namespace
@@ -28,11 +42,9 @@ GlTexture::GlTexture(const Bitmap& bitmap) : size_(bitmap.width, bitmap.height) 
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   if (PrefersBlueFirst()) {
-    Bitmap swapped = bitmap;
-    for (Pixel& pixel : swapped.pixels) std::swap(pixel.r, pixel.b);
-    Store(swapped, GL_BGRA_EXT);
+    StoreBlueFirst(bitmap);
   } else {
-    Store(bitmap, GL_RGBA);
+    Store(size_, GL_RGBA, bitmap.pixels.data());
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <png.h>
 
 #include <cstring>
 #include <memory>
@@ -29,15 +30,17 @@ std::optional<Bitmap> SdlImageDecoder::Decode(std::string_view bytes, Alpha stor
 }
 
 void SavePng(const Bitmap& picture, const std::filesystem::path& file) {
-  Surface surface(
-      SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 24, SDL_PIXELFORMAT_RGB24),
-      SDL_FreeSurface);
-  if (!surface ||
-      SDL_ConvertPixels(picture.width, picture.height, SDL_PIXELFORMAT_RGBA32,
-                        picture.pixels.data(), picture.width * sizeof(Pixel), SDL_PIXELFORMAT_RGB24,
-                        surface->pixels, surface->pitch) != 0 ||
-      IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-    throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
+  std::vector<std::uint8_t> rgb(picture.pixels.size() * 3);
+  SDL_ConvertPixels(picture.width, picture.height, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                    picture.width * sizeof(Pixel), SDL_PIXELFORMAT_RGB24, rgb.data(),
+                    picture.width * 3);
+  // Not SDL's writer, which has no setting for speed and takes several times as long.
+  png_image image{
+      .version = PNG_IMAGE_VERSION, .format = PNG_FORMAT_RGB, .flags = PNG_IMAGE_FLAG_FAST};
+  image.width = picture.width;
+  image.height = picture.height;
+  if (!png_image_write_to_file(&image, file.c_str(), 0, rgb.data(), 0, nullptr)) {
+    throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), image.message));
   }
 }
 

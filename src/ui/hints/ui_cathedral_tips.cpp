@@ -21,12 +21,12 @@ void UICathedralTips::OnInit() {
 Routine UICathedralTips::ShowUntilTapped() {
   const int picture = Clamp(WinData.index, DTips::kCathedral, DTips::kSeashore);
   Guarded([&] { ShowSprite(At<Image>("target"), TipsImgPath[picture]); });
-  co_await Animate("show");
+  co_await Animate(SHOW_ANIM_NAME);
 
   tapped_ = false;  // Taps while it was coming in do not count.
   co_await WaitUntil([this] { return tapped_; });
 
-  co_await Animate("hide");
+  co_await Animate(HIDE_ANIM_NAME);
   if (const Action closed = WinData.closeHandle) Guarded(closed);
   Close();
 }

@@ -20,6 +20,9 @@ class UICathedralTips final : public PanelWith<UIPanelID::CathedralTips, DTips> 
   void OnInit() override;
 
  private:
+  static constexpr const char* SHOW_ANIM_NAME = "show";
+  static constexpr const char* HIDE_ANIM_NAME = "hide";
+
   void LoadWinData() override { Run(ShowUntilTapped()); }
   Routine ShowUntilTapped();
 

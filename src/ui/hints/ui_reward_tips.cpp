@@ -22,10 +22,10 @@ void UIRewardTips::OnInit() {
 
 Routine UIRewardTips::ShowUntilClosed() {
   Guarded([this] { ShowPictures(); });  // Whatever is missing, it can still be closed.
-  co_await Animate("show");
+  co_await Animate(SHOW_ANIM_NAME);
   At("btn_close").SetActive(true);
   co_await WaitUntil([this] { return closePressed_; });
-  co_await Animate("hide");
+  co_await Animate(HIDE_ANIM_NAME);
   Close();
 }
 

@@ -21,6 +21,9 @@ class UIRewardTips final : public PanelWith<UIPanelID::RewardTips, DRewardTips> 
   void OnInit() override;
 
  private:
+  static constexpr const char* SHOW_ANIM_NAME = "show";
+  static constexpr const char* HIDE_ANIM_NAME = "hide";
+
   void LoadWinData() override { Run(ShowUntilClosed()); }
   Routine ShowUntilClosed();
   void ShowPictures();

@@ -94,7 +94,7 @@ void KivoRoleItem::OnBeginDragWithDataHandle(Node&, const PointerData& data) {
   strip_->CurClickRole = this;
   strip_->Scroll().OnBeginDrag(data);
   if (strip_->CurHaulOutRole()) return;
-  strip_->OnUsed();
+  strip_->ResetTimerHandle();
   if (data.delta.y > HAUL_OUT_THRESHOLD * std::abs(data.delta.x)) HaulOut();
 }
 
@@ -113,7 +113,7 @@ void KivoRoleItem::OnDragEndWithDataHandle(Node&, const PointerData& data) {
   strip_->Scroll().OnEndDrag(data);
   if (!IsHaulOut()) return;
 
-  strip_->OnUsed();
+  strip_->ResetTimerHandle();
   if (strip_->IsInDropArea(data.position)) return GoBack();
   Guarded([&] { DropAt(data.position); });
   strip_->DropCurHaulOutRole();

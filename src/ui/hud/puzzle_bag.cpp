@@ -31,23 +31,23 @@ PuzzleBag::PuzzleBag(Node& group, Node& effects)
       srItems(panel_->At<ScrollRect>("itemSV")),
       amtBagSwitch(panel_->At<Animator>()),
       tgBagSwitch(panel_->At<UIToggle>("switch")) {
-  tgBagSwitch->onValueTrue.Add(Bind(this, [this] {
-    amtBagSwitch->SetTrigger(SHOW_ANIM_NAME);
-    PlaySound(kBagOpenSound);
-  }));
-  tgBagSwitch->onValueFalse.Add(Bind(this, [this] {
-    amtBagSwitch->SetTrigger(HIDE_ANIM_NAME);
-    PlaySound(kBagCloseSound);
-  }));
+  tgBagSwitch->onValueTrue.Add(Bind(this, [this] { amtBagSwitch->SetTrigger(SHOW_ANIM_NAME); }));
+  tgBagSwitch->onValueFalse.Add(Bind(this, [this] { amtBagSwitch->SetTrigger(HIDE_ANIM_NAME); }));
+  tgBagSwitch->onValueChanged.Add(Bind(this, &PuzzleBag::PanelStateChange));
   srItems->onValueChanged.Add(Bind(this, [this](Vec2) { UpdateUpDownArrowState(); }));
   ba_puzzles->SetCallback<PuzzleItem>(Bind(this, &PuzzleBag::PuzzleItemDVCallback));
 
-  Events().addEventListener(HVGameEvent::PUZZLE_ITEM_COLLECTED, Bind(this, [this](const CEvent& e) {
-                              AddNewPuzzleItem(e.data<int>());
-                            }));
+  Events().addEventListener(HVGameEvent::PUZZLE_ITEM_COLLECTED,
+                            Bind(this, &PuzzleBag::OnCollectedPuzzleItemHandle));
   Events().addEventListener(HVGameEvent::BAG_PUZZLE_PANEL_OPERATED,
-                            Bind(this, [this] { lastUse_ = Time::RealTime(); }));
+                            Bind(this, &PuzzleBag::BagItemOperateHandle));
 }
+
+void PuzzleBag::PanelStateChange(bool open) { PlaySound(open ? kBagOpenSound : kBagCloseSound); }
+
+void PuzzleBag::OnCollectedPuzzleItemHandle(const CEvent& e) { AddNewPuzzleItem(e.data<int>()); }
+
+void PuzzleBag::BagItemOperateHandle() { lastUse_ = Time::RealTime(); }
 
 void PuzzleBag::InitPuzzleBags() {
   while (!PuzzleBags.empty()) RemovePuzzleItem(*PuzzleBags.back());

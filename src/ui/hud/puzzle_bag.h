@@ -10,6 +10,7 @@ namespace kivo {
 
 class Animator;
 class BaseAdapter;
+class CEvent;
 class UIToggle;
 
 // The HUD's list of the items that are collected and not yet used. It slides in and out at the
@@ -35,6 +36,9 @@ class PuzzleBag final : public Object {
   const std::vector<std::unique_ptr<PuzzleItem>>& Entries() const { return PuzzleBags; }
 
  private:
+  void PanelStateChange(bool open);
+  void OnCollectedPuzzleItemHandle(const CEvent& e);
+  void BagItemOperateHandle();
   void PuzzleItemDVCallback(Node& view, PuzzleItem& entry, int position);
   void UpdateUpDownArrowState();
   Routine BagStateRoutine();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "engine/animation/tweens.h"
 #include "engine/canvas/image.h"
@@ -31,8 +32,8 @@ struct NameFont {
   std::string_view path;
   int size;
 };
-constexpr NameFont kChineseFont{"font/GenJyuuGothic-P-Regular", 20};
-constexpr NameFont kEnglishFont{"font/SourceHanSansCN-Normal", 23};
+const std::map<std::string, NameFont> FontPathDict = {{"cn", {"font/GenJyuuGothic-P-Regular", 20}},
+                                                      {"en", {"font/SourceHanSansCN-Normal", 23}}};
 
 void ReportUse() { Events().dispatch(HVGameEvent::BAG_PUZZLE_PANEL_OPERATED); }
 
@@ -60,7 +61,7 @@ void PuzzleItem::LoadData() {
   const puzzlePropItem* row = DataManager::Instance().GetPuzzlePropItemByID(ItemData.puzzleItemId);
   if (!row) return;
 
-  const NameFont& font = LanguageKey() == "cn" ? kChineseFont : kEnglishFont;
+  const NameFont& font = FontPathDict.at(LanguageKey());
   Text& name = Obj->At<Text>("txtName");
   name.SetText(row->In(LanguageKey()));
   name.SetFont(AssetbundleModule::LoadAsset<Font>(font.path));
@@ -82,7 +83,7 @@ void PuzzleItem::OnBeginDrag(Node&, const PointerData& data) {
   if (pointer_ || ifHide) return;
   pointer_ = data.pointerId;
   if (data.delta.x > 0 && data.delta.x >= std::abs(data.delta.y)) {
-    PullOut();
+    HideItem();
   } else {
     srPuzzle->OnBeginDrag(data);
   }
@@ -111,7 +112,7 @@ void PuzzleItem::OnEndDrag(Node&, const PointerData& data) {
 }
 
 // The view has to stay active, since the finger may be dragging it rather than the icon.
-void PuzzleItem::PullOut() {
+void PuzzleItem::HideItem() {
   ifHide = true;
   goIcon->SetParent(&*rtsIconRoot);
   Obj->SetParent(&*rtsIconRoot);

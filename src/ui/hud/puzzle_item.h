@@ -39,7 +39,7 @@ class PuzzleItem final : public Object {
   void OnBeginDrag(Node&, const PointerData& data);
   void OnDrag(Node&, const PointerData& data);
   void OnEndDrag(Node&, const PointerData& data);
-  void PullOut();
+  void HideItem();
   bool IsTakenAt(Vec2 screenPos) const;
   void SlideBack();
 

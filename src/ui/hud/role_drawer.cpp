@@ -45,7 +45,7 @@ RoleDrawer::RoleDrawer(Node& group)
     : rts_b(group), rts_roles(group.At("roles")), strip_(*rts_roles) {
   WhenClicked(group.At("btn_switch"), Bind(this, &RoleDrawer::BtnSwitchHandle));
   ScrollByDragsOn(group.At("bg"), strip_.Scroll());
-  strip_.OnUsed.Add(Bind(this, &RoleDrawer::ResetWait));
+  strip_.ResetTimerHandle.Add(Bind(this, &RoleDrawer::ResetWait));
   AddEvents();
 }
 
@@ -54,10 +54,13 @@ void RoleDrawer::AddEvents() {
                  Bind(this, [this](bool valid) { ifBtnSwitchValid = valid; }));
   ListenUnpacked(this, EGameEvent::ROLE_PANEL_AUTO_HIDE_STATE,
                  Bind(this, [this](bool valid) { ifValidAutoHide = valid; }));
-  Events().addEventListener(EGameEvent::FORCE_TO_HIDE_ROLE_PANEL, Bind(this, [this] {
-                              ForceRolePanelHide();
-                              Events().dispatch(EGameEvent::KIVOSCENE_MOVE_DOWN);
-                            }));
+  Events().addEventListener(EGameEvent::FORCE_TO_HIDE_ROLE_PANEL,
+                            Bind(this, &RoleDrawer::ForceToHideRolePanelHandle));
+}
+
+void RoleDrawer::ForceToHideRolePanelHandle() {
+  ForceRolePanelHide();
+  Events().dispatch(EGameEvent::KIVOSCENE_MOVE_DOWN);
 }
 
 void RoleDrawer::Dispose() {

@@ -41,6 +41,7 @@ class RoleDrawer final : public Object {
 
  private:
   void AddEvents();
+  void ForceToHideRolePanelHandle();
   void BtnSwitchHandle();
   void ResetWait();
 

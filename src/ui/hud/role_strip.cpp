@@ -65,7 +65,7 @@ void RoleStrip::LoadCurSceneRoleOriginData(AbsKivoScene& scene) {
 }
 
 void RoleStrip::Add(IKivoUnit& role, float worldX, Motion motion) {
-  OnUsed();
+  ResetTimerHandle();
   const KivoRoleItem& icon = Insert(std::make_unique<KivoRoleItem>(*this, DKivoRole(role)), worldX);
   Reload(AdapterReloadType::Add);
   LayOut(motion, &icon);

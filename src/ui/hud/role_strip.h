@@ -56,7 +56,7 @@ class RoleStrip final : public Object {
   ScrollRect& Scroll() const { return *sr_roles; }
 
   // The player has done something with it.
-  Signal<> OnUsed;
+  Signal<> ResetTimerHandle;
   // The icon that was dragged last: the one whose drag scrolls.
   Handle<KivoRoleItem> CurClickRole;
 

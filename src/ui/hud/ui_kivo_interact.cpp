@@ -69,8 +69,10 @@ void UIKivoInteract::AddEvent() {
   Events().addEventListener(EGameEvent::ON_SCENE_LOAD_FINISH,
                             Bind(this, &UIKivoInteract::OnSceneLoadedHandle));
   Events().addEventListener(HVGameEvent::UPDATE_CATHEDRAL_CAGE_STATE,
-                            Bind(this, [this] { At(kHintButton).SetActive(false); }));
+                            Bind(this, &UIKivoInteract::SelectPuzzleBtnHandle));
 }
+
+void UIKivoInteract::SelectPuzzleBtnHandle() { At(kHintButton).SetActive(false); }
 
 void UIKivoInteract::OnClose() {
   UIBase::OnClose();
@@ -113,6 +115,8 @@ void UIKivoInteract::BtnBackClickHandle() {
 }
 
 void UIKivoInteract::LeaveScene() {
+  // Another finger has been quicker, with a pop-up or a way into another place.
+  if (Gui().CurShowPanelID() != kId) return;
   const Handle<AbsKivoScene> scene = Interaction().CurScene;
   if (scene->SceneId() == kHiddenRoom) {
     Events().dispatch(EGameEvent::RESET_CURRENT_SCENE_STATE, scene);

@@ -42,6 +42,7 @@ class UIKivoInteract final : public PanelWith<UIPanelID::KivoInteract, DKivoInte
   void LeaveScene();
   void BtnTipsHandle();
   void OpenHintBook();
+  void SelectPuzzleBtnHandle();
 
   static inline int PuzzleBtnTimes = 0;
 

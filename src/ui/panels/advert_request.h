@@ -13,19 +13,19 @@ class AdvertRequest {
   // Requests the advert and then runs `then`; nothing while the previous request is pending. The
   // request ends with the routines of `owner`, so with a panel's close.
   void Start(const Object* owner, Delegate<void(Result)> then) {
-    if (!IsPending()) adRoutine = StartRoutine(owner, Ads().ReqInterstitialAdRoutine(then));
+    if (!IsPending()) routine_ = StartRoutine(owner, Ads().ReqInterstitialAdRoutine(then));
   }
   // The same, for a button that goes on whatever the result.
   void Start(const Object* owner, Delegate<void()> then) {
     Start(owner, Bind(owner, [then](Result) { then(); }));
   }
 
-  bool IsPending() const { return adRoutine.IsRunning(); }
+  bool IsPending() const { return routine_.IsRunning(); }
   // Gives the request up; `then` does not run.
-  void Stop() const { adRoutine.Stop(); }
+  void Stop() const { routine_.Stop(); }
 
  private:
-  RoutineHandle adRoutine;
+  RoutineHandle routine_;
 };
 
 }  // namespace kivo

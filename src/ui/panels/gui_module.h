@@ -43,6 +43,8 @@ class GUIModule final : public IGUIModule {
   UIBase* ShowPanel(UIPanelID panelID, const PanelArgs& args = {});
   // Closing the bottom panel first disposes all above it. Nothing for a panel that is not loaded.
   void ClosePanel(UIPanelID panelID, EUIpanelCloseType closeType);
+  // Top first. Nothing for a panel that is not on the stack.
+  void DisposeAllAbove(UIPanelID panelID);
   // The panel, built on the first call; null for an id without a template.
   UIBase* LoadPanel(UIPanelID panelID);
 
@@ -78,7 +80,6 @@ class GUIModule final : public IGUIModule {
   static void SetPanelType(UIPanelID id, PanelType type);
 
   void Push(UIBase& panel, const PanelArgs& args);
-  void DisposeAllAbove(UIPanelID panelID);
   void ChangeScreenOrientationHandle(const CEvent& e);
 
   OrderedMap<UIPanelID, Handle<UIBase>> panelDict;

@@ -18,8 +18,10 @@ namespace kivo {
 namespace {
 
 constexpr Vec3 kSunAtRest{600, 404.8f, 0};
-const std::vector<Vec3> kSettingPath = {kSunAtRest, {-28, 395, 0}, {-676, 325, 0}, {-1388, 195, 0}};
-const std::vector<Vec3> kRisingPath = {{1400, 236, 0}, {980, 335, 0}, kSunAtRest};
+const struct {
+  std::vector<Vec3> setting = {kSunAtRest, {-28, 395, 0}, {-676, 325, 0}, {-1388, 195, 0}};
+  std::vector<Vec3> rising = {{1400, 236, 0}, {980, 335, 0}, kSunAtRest};
+} AnimRoadPath;
 
 void EnterScene(int sceneId) {
   Events().dispatch(HVGameEvent::RESUME_KIVOSCENE);
@@ -39,7 +41,7 @@ void BuildingItem::BtnClickBuildingHandle() {
   if (enterTimes++ == 0) {
     EnterSceneHandle();
   } else {
-    advert_.Start(this, Bind(this, &BuildingItem::EnterSceneHandle));
+    adRoutine.Start(this, Bind(this, &BuildingItem::EnterSceneHandle));
   }
 }
 
@@ -57,7 +59,7 @@ void UIBigmap::OnInit() {
     if (node.name == "night") layers_.push_back({node.At<Image>(), false});
   });
   OnClick("sunmoon", Bind(this, &UIBigmap::BtnSunMoonHandle));
-  Events().addEventListener(HVGameEvent::HIDE_BIGMAP, Bind(this, &UIBigmap::Park));
+  Events().addEventListener(HVGameEvent::HIDE_BIGMAP, Bind(this, &UIBigmap::HideBigmapHandle));
   Events().addEventListener(HVGameEvent::SHOW_BIGMAP, Bind(this, &UIBigmap::ShowBigmapHandle));
 }
 
@@ -100,11 +102,12 @@ Routine UIBigmap::ChangeDaytime() {
   };
   const auto changeOver = [this, day] {
     ShowSunOrMoon(day);
-    At("sunmoon").SetLocalPosition(kRisingPath.front());
+    At("sunmoon").SetLocalPosition(AnimRoadPath.rising.front());
   };
-  const Tween journey = Tween::Sequence(this)
-                            .Append(travel(kSettingPath, CHANGE_TIME_RATIO).OnComplete(changeOver))
-                            .Append(travel(kRisingPath, SHOW_TIME_RATIO).SetEase(Ease::OutCubic));
+  const Tween journey =
+      Tween::Sequence(this)
+          .Append(travel(AnimRoadPath.setting, CHANGE_TIME_RATIO).OnComplete(changeOver))
+          .Append(travel(AnimRoadPath.rising, SHOW_TIME_RATIO).SetEase(Ease::OutCubic));
   while (journey.IsRunning()) co_await NextFrame();
 }
 

@@ -25,7 +25,7 @@ class BuildingItem : public Object {
   static inline int enterTimes = 0;
 
   int sceneId_;
-  AdvertRequest advert_;
+  AdvertRequest adRoutine;
 };
 
 // The town map, with the sun and moon that switch between day and night. While a location is
@@ -49,6 +49,7 @@ class UIBigmap final : public Panel<UIPanelID::Bigmap> {
     float Alpha(bool day) const { return day == byDay ? 1 : 0; }
   };
 
+  void HideBigmapHandle() { Park(); }
   void ShowBigmapHandle();
   void LoadDaytimeStateImmediately();
   void ShowSunOrMoon(bool day);

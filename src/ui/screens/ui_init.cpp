@@ -66,7 +66,7 @@ Routine UIInit::WinLogicRoutine() {
 }
 
 void UIInit::BtnStartHandle() {
-  if (TablesLoaded()) advert_.Start(this, Bind(this, &UIInit::LeaveForTown));
+  if (TablesLoaded()) adRoutine.Start(this, Bind(this, &UIInit::LeaveForTown));
 }
 
 void UIInit::LeaveForTown() {

@@ -21,7 +21,7 @@ class UIInit final : public Panel<UIPanelID::Init> {
   void BtnMoreAppHandle();
   void LeaveForTown();
 
-  AdvertRequest advert_;
+  AdvertRequest adRoutine;
 };
 
 }  // namespace kivo

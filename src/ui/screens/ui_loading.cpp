@@ -3,6 +3,7 @@
 #include "engine/animation/armature.h"
 #include "engine/core/fault.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/input/fingers.h"
 #include "ui/panels/gui_module.h"
 
@@ -24,7 +25,12 @@ Routine UILoading::LoadingRoutine() {
   Fingers::LiftAll();  // Nothing may still be carried when the place changes.
   CurAnimGo = Random().Pick(dbAnims)->GetNode();
   CurAnimGo->SetActive(true);
-  co_await WaitRealSeconds(WAIT_DURATION);
+  const double shownAt = Time::RealTime();
+  do {
+    co_await NextFrame();
+    // A touch that was ended above counts as a tap. What it opens must not come along.
+    Gui().DisposeAllAbove(kId);
+  } while (Time::RealTime() - shownAt < WAIT_DURATION);
   // A fault in the action must not leave the child in front of this panel for good.
   if (const Action finish = WinData.FinishHandle) Guarded(finish);
   // An action that shows the map or the HUD has disposed this panel by now.

@@ -107,15 +107,35 @@ void InspectHud() {
   }
 }
 
+// The map is in sight exactly when no location is played, and then nothing lies on it.
+void InspectPanels() {
+  if (!GameCore::IsBooted() || Gui().CurStackBotID() != UIPanelID::Bigmap) return;
+  if (Gui().IsOnStack(UIPanelID::Loading)) throw ScriptError("the loading panel stays");
+  const bool inLocation = Gui().IsOnStack(UIPanelID::KivoInteract);
+  const Node& map = Gui().GetExistedPanel(UIPanelID::Bigmap)->GetNode();
+  if (map.LocalToWorld().IsInvertible() == inLocation) {
+    throw ScriptError(inLocation ? "the map covers a location" : "neither map nor HUD is shown");
+  }
+  if (const UIPanelID top = Gui().CurShowPanelID(); !inLocation && top != UIPanelID::Bigmap) {
+    throw ScriptError(fmt::format("{} lies on the map", InfoOf(top).name));
+  }
+}
+
 void LetMonkeyPlay(Words& words, Stage& stage) {
   float seconds = words.TakeNumber("the seconds");
-  const std::string avoided = words.Accept("avoiding") ? words.Take("a node's name") : "";
+  std::set<std::string> avoided;
+  if (words.Accept("avoiding")) {
+    do {
+      avoided.insert(words.Take("a node's name"));
+    } while (!words.AtEnd());
+  }
   const Inspector inspector;
   for (; seconds > 0 && !stage.HasQuit(); seconds -= kBoutSeconds) {
     Monkey(stage, avoided).Play(std::min(seconds, kBoutSeconds));
     stage.Wait(kSettleSeconds);
     inspector.Inspect();
     InspectHud();
+    InspectPanels();
   }
 }
 
