@@ -37,18 +37,14 @@ Signal<const AudioSource&>& AudioSource::OnAnyStarted() {
 }
 
 void AudioSource::Load(const Fields& fields) {
-  clipPath_ = fields["clip"].AsText("");
+  if (const Fields path = fields["clip"]) {
+    clip_ = AudioClip::Load(path.AsText());
+    if (!clip_) path.Fail("there is no sound \"" + path.AsText() + "\"");
+  }
   loop = fields["loop"].AsBool(loop);
   volume = fields["volume"].AsFloat(volume);
   pitch = fields["pitch"].AsFloat(pitch);
-  autoplay_ = fields["autoplay"].AsBool(!clipPath_.empty());
-}
-
-// Not in Load: templates are checked while their sounds are still being compiled.
-void AudioSource::Awake() {
-  if (clipPath_.empty()) return;
-  clip_ = AudioClip::Load(clipPath_);
-  if (!clip_) ReportFault(GetNode().Path() + ": no sound \"" + clipPath_ + "\"");
+  autoplay_ = fields["autoplay"].AsBool(clip_ != nullptr);
 }
 
 void AudioSource::Start() {

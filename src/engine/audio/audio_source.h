@@ -36,7 +36,6 @@ class AudioSource final : public Actor {
   static Signal<const AudioSource&>& OnAnyStarted();
 
   void Load(const Fields& fields) override;
-  void Awake() override;
   void Start() override;
   void LateUpdate() override;
   void OnActiveChanged(bool active) override;
@@ -46,7 +45,6 @@ class AudioSource final : public Actor {
 
   bool PlaySilently();
 
-  std::string clipPath_;
   std::shared_ptr<const AudioClip> clip_;
   std::unique_ptr<Voice> voice_;
   State state_ = State::Stopped;

@@ -18,8 +18,8 @@ void Image::Awake() {
 }
 
 void Image::Draw(Painter& painter) {
-  painter.DrawStretched(sprite_ ? *sprite_ : *Sprite::White(), GetRect().LocalRect(),
-                        GetNode().LocalToWorld());
+  const Sprite& sprite = sprite_ ? *sprite_ : *Sprite::White();
+  painter.DrawPart(sprite, {Vec2(0), sprite.Size()}, GetRect().LocalRect(), GetNode().LocalToWorld());
 }
 
 void Image::SetNativeSize() {

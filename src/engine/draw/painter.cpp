@@ -3,34 +3,9 @@
 #include "engine/draw/pass/boxes.h"
 
 namespace kivo {
-namespace {
-
-// Where the three slices along one axis begin and end. Borders that do not fit shrink together.
-std::array<Vec2, 4> SliceEdges(const Sprite& sprite, const Rect& box) {
-  const Vec2 low = sprite.Middle().min;
-  const Vec2 high = sprite.Size() - sprite.Middle().max;
-  const Vec2 fit = glm::min(Vec2(1), box.Size() / glm::max(low + high, Vec2(1)));
-  return {box.min, box.min + low * fit, box.max - high * fit, box.max};
-}
-
-}  // namespace
 
 void Painter::DrawSprite(const Sprite& sprite, const Affine& toWorld, Color color) {
   DrawPart(sprite, {Vec2(0), sprite.Size()}, sprite.Bounds(), toWorld, color);
-}
-
-void Painter::DrawStretched(const Sprite& sprite, const Rect& box, const Affine& toWorld,
-                            Color color) {
-  const std::array<Vec2, 4> from{Vec2(0), sprite.Middle().min, sprite.Middle().max, sprite.Size()};
-  const std::array<Vec2, 4> to = SliceEdges(sprite, box);
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      const auto slice = [&](const std::array<Vec2, 4>& edges) {
-        return Rect{{edges[column].x, edges[row].y}, {edges[column + 1].x, edges[row + 1].y}};
-      };
-      DrawPart(sprite, slice(from), slice(to), toWorld, color);
-    }
-  }
 }
 
 void Painter::DrawPart(const Sprite& sprite, const Rect& part, const Rect& box,

@@ -17,10 +17,6 @@ class Painter {
   // The sprite with its pivot at the origin, at 100 pixels a unit.
   void DrawSprite(const Sprite& sprite, const Affine& toWorld, Color color = {});
 
-  // The sprite's frame stretched over a box. Its border keeps its size, at one pixel a unit.
-  void DrawStretched(const Sprite& sprite, const Rect& box, const Affine& toWorld,
-                     Color color = {});
-
   // A part of the sprite's frame stretched over a box.
   void DrawPart(const Sprite& sprite, const Rect& part, const Rect& box, const Affine& toWorld,
                 Color color = {});

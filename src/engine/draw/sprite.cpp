@@ -73,12 +73,6 @@ class SpriteIndex {
     const Vec2 origin(corner.x - offset.x, corner.y + extent.y + offset.y);
     sprite->texelOrigin_ = origin;
 
-    sprite->middle_ = {Vec2(0), sprite->size_};
-    if (const Fields border = fields["border"]) {
-      const auto [low, high] = Pairs(border);
-      sprite->middle_ = {low, sprite->size_ - high};
-    }
-
     for (const Fields& piece : fields["pieces"].Items()) {
       const auto [topLeft, size] = Pairs(piece);
       const Vec2 min = Vec2(topLeft.x - origin.x, origin.y - topLeft.y - size.y);
@@ -121,7 +115,7 @@ SpriteRef Sprite::Create(TextureRef texture, Rect rect, Vec2 pivot) {
   auto sprite = std::make_shared<Sprite>();
   sprite->size_ = rect.Size();
   sprite->pivot_ = pivot * rect.Size();
-  sprite->visible_ = sprite->middle_ = {Vec2(0), rect.Size()};
+  sprite->visible_ = {Vec2(0), rect.Size()};
   sprite->pieces_ = {{sprite->visible_}};
   sprite->texelOrigin_ = {rect.min.x, texture->Height() - rect.min.y};
   sprite->texture_ = std::move(texture);

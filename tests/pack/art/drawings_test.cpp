@@ -131,6 +131,7 @@ TEST_F(PackedDrawings, MistakesNameFileLineAndReason) {
       {"", "nodes:\n  .:\n    sprite:\n      colr: 1", "a.yaml:4: sprite/colr: "},
       {R"(<g node="n"/>)", "nodes:\n  n:\n    animator:\n      states:\n        go: {lost: {x: 1}}",
        "a.yaml:5: animator/states/go/lost: "},
+      {"", "nodes:\n  .:\n    audio: {clip: lost}", "a.yaml:3: audio/clip: there is no sound"},
       {"", "path: ../out", "'../out.template' is outside the content"},
   };
   for (const auto& [svg, yaml, message] : cases) {

@@ -29,7 +29,6 @@ struct ArtSprite {
   Picture picture;
   Extent frame;
   glm::dvec2 pivot{0};
-  std::vector<double> border;
   SourceLocation where;
 };
 

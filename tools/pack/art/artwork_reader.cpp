@@ -173,7 +173,6 @@ class ArtworkReader {
     sprite.frame = frame.value_or(sprite.picture.area).ToExtent();
     const bool is_centred = node.is_ui && !node.marks.Has("pivot");
     sprite.pivot = is_centred ? sprite.frame.Centre() : node.pivot - origin;
-    if (node.marks.Has("border")) sprite.border = node.marks.Numbers("border", 4);
     node.sprite_box = sprite.frame.Moved(origin);
     node.sprite = artwork_.sprites.emplace_back(std::make_shared<ArtSprite>(std::move(sprite)));
   }

@@ -16,7 +16,7 @@ std::string TemplateFile(const Artwork& artwork) { return artwork.path + ".templ
 ArtJson IndexEntry(const ArtSprite& sprite, const AtlasBuilder::Place& place) {
   const Picture& picture = sprite.picture;
   // A clear rim from the page's padding keeps the edges smooth when the sprite is turned.
-  const int rim = place.has_clear_rim && sprite.border.empty() ? 1 : 0;
+  const int rim = place.has_clear_rim ? 1 : 0;
   const PixelArea area = picture.area.Grown(rim);
   const glm::dvec2 bottom_left{sprite.frame.min.x, sprite.frame.max.y};
   ArtJson entry = {
@@ -26,7 +26,6 @@ ArtJson IndexEntry(const ArtSprite& sprite, const AtlasBuilder::Place& place) {
       {"offset", JsonPair(Upright(glm::dvec2(area.x, area.y + area.height) - bottom_left, 1))},
       {"pivot", JsonPair(Upright(sprite.pivot - bottom_left, 1))},
       {"opaque", picture.opaque}};
-  if (!sprite.border.empty()) entry["border"] = sprite.border;
   for (const auto& [part, opaque] : picture.pieces) {
     entry["pieces"].push_back(
         {place.x + part.x, place.y + part.y, part.width, part.height, opaque});

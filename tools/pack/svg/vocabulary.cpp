@@ -25,8 +25,7 @@ const WordSet kDefinitionTags(
     "linearGradient radialGradient pattern clipPath mask filter marker symbol");
 
 const WordSet kNodeAttributes(
-    "node export pivot hit active z tag layer rotation scale as sprite with kind box border "
-    "anchor");
+    "node export pivot hit active z tag layer rotation scale as sprite with kind box anchor");
 const WordSet kGroupAttributes("at order sortingLayer masking include into");
 const WordSet kColourAttributes("fill stroke stop-color flood-color color");
 const WordSet kStyleAttributes(
