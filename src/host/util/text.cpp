@@ -9,14 +9,18 @@ namespace kivo {
 namespace {
 
 template <class Number>
-Number NumberOf(std::string_view text) {
+std::optional<Number> TryNumberOf(std::string_view text) {
   const std::string_view digits = Trimmed(text);
   Number number{};
   const auto [end, error] = std::from_chars(digits.begin(), digits.end(), number);
-  if (error != std::errc() || end != digits.end()) {
-    throw std::invalid_argument(fmt::format("\"{}\" is not a number", text));
-  }
+  if (error != std::errc() || end != digits.end()) return {};
   return number;
+}
+
+template <class Number>
+Number NumberOf(std::string_view text) {
+  if (const auto number = TryNumberOf<Number>(text)) return *number;
+  throw std::invalid_argument(fmt::format("\"{}\" is not a number", text));
 }
 
 }  // namespace
@@ -34,5 +38,7 @@ std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
 int IntOf(std::string_view text) { return NumberOf<int>(text); }
 
 float FloatOf(std::string_view text) { return NumberOf<float>(text); }
+
+std::optional<int> TryIntOf(std::string_view text) { return TryNumberOf<int>(text); }
 
 }  // namespace kivo

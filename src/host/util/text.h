@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,5 +29,7 @@ std::vector<std::string_view> SplitAt(std::string_view text, char separator);
 // The whole text as a number; anything else throws an error that quotes it.
 int IntOf(std::string_view text);
 float FloatOf(std::string_view text);
+// The same, but nothing for a text that is no whole number.
+std::optional<int> TryIntOf(std::string_view text);
 
 }  // namespace kivo

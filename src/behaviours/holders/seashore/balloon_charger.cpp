@@ -21,10 +21,12 @@ void KivoHolderBalloonCharger::InitNode() {
 void KivoHolderBalloonCharger::SetUp() {
   KivoHolderNormal::SetUp();
   WhenClicked(&KivoHolderBalloonCharger::Pump);
-  dbCharger->OnComplete.Add(Bind(this, [this](const std::string& animation) {
-    if (animation == kStroke) ifCanPump = true;
-  }));
+  dbCharger->OnComplete.Add(Bind(this, &KivoHolderBalloonCharger::OnAnimationEventHandler));
   dbCharger->Play(kRest, 1);
+}
+
+void KivoHolderBalloonCharger::OnAnimationEventHandler(const std::string& completed) {
+  if (completed == kStroke) ifCanPump = true;
 }
 
 void KivoHolderBalloonCharger::Pump() {

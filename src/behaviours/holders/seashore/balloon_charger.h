@@ -18,6 +18,7 @@ class KivoHolderBalloonCharger final : public KivoHolderNormal {
 
  private:
   void InitNode() override;
+  void OnAnimationEventHandler(const std::string& completed);
   void Pump();
 
   Handle<Armature> dbCharger;

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "host/audio/audio_module.h"
 #include "host/progress/puzzle_manager.h"
+#include "interaction/kinds/name_of.h"
 
 namespace kivo {
 namespace {
@@ -16,6 +17,7 @@ constexpr int kRiseSound = 25005;
 void KivoHolderPlatformDJ::InitNode() {
   FindMarkers(At("main"));
   colDiamond = At<Collider2D>("main/diamond");
+  amtMain = At<Animator>("main");
 }
 
 void KivoHolderPlatformDJ::SetUp() {
@@ -27,21 +29,24 @@ void KivoHolderPlatformDJ::SetUp() {
 
 void KivoHolderPlatformDJ::InitState() {
   ifDiamondCollected = PuzzleDone(EPuzzleEvent::RED_DIAMOND_COLLECTED);
-  animState = EAnimState::idle;
-  At<Animator>("main").SetTrigger("idle");
-  Diamond().SetActive(false);
+  ChangeAnimState(EAnimState::idle);
+}
+
+void KivoHolderPlatformDJ::ChangeAnimState(EAnimState state) {
+  animState = state;
+  amtMain->SetTrigger(NameOf(state));
+  Diamond().SetActive(!ifDiamondCollected && state != EAnimState::idle);
 }
 
 void KivoHolderPlatformDJ::GridResRightHandle() {
   if (animState != EAnimState::idle) return;
-  animState = EAnimState::show;
-  Diamond().SetActive(!ifDiamondCollected);
+  ChangeAnimState(EAnimState::show);
   PlaySound(kRiseSound);
   Run(Rise());
 }
 
 Routine KivoHolderPlatformDJ::Rise() {
-  co_await PlayToEnd(At<Animator>("main"), "show");
+  co_await PlayToEnd(amtMain, "show");
   if (!ifDiamondCollected) Interaction().PlayFlareEffAtPos(Diamond().Position());
 }
 

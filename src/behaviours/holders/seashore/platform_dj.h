@@ -4,6 +4,8 @@
 
 namespace kivo {
 
+class Animator;
+
 // The DJ's podium. It rises when the tile grid is solved, and offers the red diamond. That it has
 // risen is not saved.
 class KivoHolderPlatformDJ final : public KivoHolderAreaDropper {
@@ -17,16 +19,19 @@ class KivoHolderPlatformDJ final : public KivoHolderAreaDropper {
   }
 
  private:
+  // Named like the triggers that show them.
   enum class EAnimState { Invalid, idle, show };
 
   void InitNode() override;
   void InitState();
+  void ChangeAnimState(EAnimState state);
   void GridResRightHandle();
   Routine Rise();
   void OnClickHandle();
   Node& Diamond() const;
 
   Handle<Collider2D> colDiamond;
+  Handle<Animator> amtMain;
   EAnimState animState = EAnimState::Invalid;
   bool ifDiamondCollected = false;
 };

@@ -38,7 +38,7 @@ void KivoHolderSeashorePlatform::SetUp() {
   WhenClicked(&KivoHolderSeashorePlatform::OnClickHandle);
   Listen(HVGameEvent::SEASHORE_PLATFORM_UPDATE_SOUND,
          &KivoHolderSeashorePlatform::UpdateSoundHandle);
-  OnEveryLoad([this] { Switch(on_); });
+  OnEveryLoad([this] { Switch(animState); });
 }
 
 void KivoHolderSeashorePlatform::Dispose() {
@@ -49,7 +49,7 @@ void KivoHolderSeashorePlatform::Dispose() {
 void KivoHolderSeashorePlatform::OnClickHandle(const KivoGesture& gesture) {
   if (gesture.IsOn(colBgCollider)) ShowNextBackdrop();
   const auto tapped = [&](const SoundItem& speaker) { return gesture.IsOn(speaker.colTrigger); };
-  if (std::ranges::any_of(Sounds, tapped)) Switch(!on_);
+  if (std::ranges::any_of(Sounds, tapped)) Switch(!animState);
 }
 
 void KivoHolderSeashorePlatform::ShowNextBackdrop() {
@@ -58,7 +58,7 @@ void KivoHolderSeashorePlatform::ShowNextBackdrop() {
 }
 
 void KivoHolderSeashorePlatform::UpdateSoundHandle(bool on) {
-  if (std::exchange(on_, on) != on) ShowSwitch();
+  if (std::exchange(animState, on) != on) ShowSwitch();
   if (on) {
     PlayMusic();
   } else {
@@ -67,9 +67,9 @@ void KivoHolderSeashorePlatform::UpdateSoundHandle(bool on) {
 }
 
 void KivoHolderSeashorePlatform::ShowSwitch() const {
-  At("l_eff").SetActive(on_);
-  At("r_eff").SetActive(on_);
-  for (const SoundItem& speaker : Sounds) speaker.Show(on_);
+  At("l_eff").SetActive(animState);
+  At("r_eff").SetActive(animState);
+  for (const SoundItem& speaker : Sounds) speaker.Show(animState);
 }
 
 void KivoHolderSeashorePlatform::PlayMusic() {

@@ -43,7 +43,8 @@ class KivoHolderSeashorePlatform final : public KivoHolderAreaDropper {
   Handle<Collider2D> colBgCollider;
   Handle<AudioClipBase> soundClip;
   std::size_t curbgInd = 0;
-  bool on_ = false;
+  // The one switch of the music, the loudspeakers and the effects.
+  bool animState = false;
 };
 
 }  // namespace kivo

@@ -15,6 +15,11 @@ namespace {
 constexpr int kUnwrapSound = 22003;
 constexpr std::array GiftsImgArray = {"Zhun_wu1_27", "Zhun_wu1_28", "Zhun_wu1_29"};
 
+SpriteRef GetRandomSprite() {
+  return Sprite::Load(std::string(GiftTemplate_CB::COMMON_TEX_PREFIX) +
+                      Random().Pick(GiftsImgArray));
+}
+
 }  // namespace
 
 void GiftTemplate_CB::SetUp() {
@@ -22,12 +27,11 @@ void GiftTemplate_CB::SetUp() {
   WhenTouched([this] { ifHasBeenDragged = false; });
   WhenDragStarts([this] { ifHasBeenDragged = true; });
   WhenClicked(&GiftTemplate_CB::OnTouchUpHandle);
-  ListenMine(HVGameEvent::CHANGE_GIFT_OUTFIT, &GiftTemplate_CB::WrapAtRandom);
+  ListenMine(HVGameEvent::CHANGE_GIFT_OUTFIT, &GiftTemplate_CB::ChangeGiftOutfitHandle);
 }
 
-void GiftTemplate_CB::WrapAtRandom() {
-  const std::string path = std::string(COMMON_TEX_PREFIX) + Random().Pick(GiftsImgArray);
-  At<SpriteRenderer>("img").SetSprite(Sprite::Load(path));
+void GiftTemplate_CB::ChangeGiftOutfitHandle() {
+  At<SpriteRenderer>("img").SetSprite(GetRandomSprite());
 }
 
 void GiftTemplate_CB::OnTouchUpHandle() {

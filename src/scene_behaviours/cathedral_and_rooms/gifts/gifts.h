@@ -16,10 +16,10 @@ class GiftTemplate_CB : public KivoCustomDecoratorBase {
 
  protected:
   // Chooses the wrapping that it starts with.
-  virtual void ChangeOutfit() { WrapAtRandom(); }
+  virtual void ChangeOutfit() { ChangeGiftOutfitHandle(); }
 
  private:
-  void WrapAtRandom();
+  void ChangeGiftOutfitHandle();
   void OnTouchUpHandle();
   void Unwrap(IKivoUnit& unit);
   // Lets whatever holder lies under the unit take it, or else has it fall.

@@ -1,9 +1,8 @@
 #include "scene_behaviours/common_and_outdoor/common/dispensers.h"
 
-#include <charconv>
-
 #include "engine/physics/collider.h"
 #include "host/tables/data_manager.h"
+#include "host/util/text.h"
 
 namespace kivo {
 
@@ -23,10 +22,7 @@ void Dispenser::OnBeginDragHandle(const KivoGesture& gesture) {
 }
 
 std::optional<int> ReadyroomBouquetArea_CB::UnitOfArea(const std::string& name) const {
-  int row = 0;
-  const char* const end = name.data() + name.size();
-  if (name.empty() || std::from_chars(name.data(), end, row).ptr != end) return {};
-  return row;
+  return TryIntOf(name);
 }
 
 std::optional<int> SeashoreLeftDesk_CB::UnitOfArea(const std::string& name) const {

@@ -69,9 +69,7 @@ std::optional<bool> ReadyroomPuzzle_CB::PuzzleItemTriggerHandle(
   slot->ifTriggered = true;
   slot->UpdateState();
   Interaction().PlaySmokeEffAtPos(slot->collider->GetNode().At("on").Position());
-  Events().dispatch(
-      HVGameEvent::UPDATE_PUZZLE_EVENT_DATA,
-      DKValue{static_cast<int>(slot->puzzleData), std::string(PuzzleManager::VAL_TRUE)});
+  ReportPuzzleDone(slot->puzzleData);
   Events().dispatch(HVGameEvent::READYROOM_PUZZLE_TRIGGER_ONE);
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "behaviours/bag.h"
 #include "engine/animation/tweens.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/physics/collider.h"
@@ -54,7 +55,7 @@ bool PlatformGrid_CB::ShowsThePattern() const {
 }
 
 void PlatformGrid_CB::FoundGridTipsHandle() {
-  if (!std::exchange(ifFoundTips, true)) MarkPuzzleDone(EPuzzleEvent::FOUND_GRID_TIP);
+  if (!std::exchange(ifFoundTips, true)) ReportPuzzleDone(EPuzzleEvent::FOUND_GRID_TIP);
 }
 
 void PlatformGrid_CB::ResRightHandle() {

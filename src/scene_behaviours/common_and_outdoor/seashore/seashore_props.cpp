@@ -1,10 +1,9 @@
 #include "scene_behaviours/common_and_outdoor/seashore/seashore_props.h"
 
-#include <charconv>
-
 #include "engine/animation/armature.h"
 #include "engine/physics/collider.h"
 #include "host/audio/audio_module.h"
+#include "host/util/text.h"
 #include "interaction/units/kivo_interact_utils.h"
 
 namespace kivo {
@@ -65,7 +64,7 @@ void SeashoreCoffeeTrigger_CB::SetUp() {
   colTrigger4 = AllTriggers.at(3);
   colTrigger5 = AllTriggers.at(4);
   ChangeFireState(false);
-  OnFirstLoad([this] { RegisterDrinks(); });
+  OnFirstLoad([this] { OnSceneLoadedHandle(); });
   WhenClicked(&SeashoreCoffeeTrigger_CB::OnClickHandle);
 }
 
@@ -80,13 +79,11 @@ void SeashoreCoffeeTrigger_CB::ChangeFireState(bool burning) {
   colTrigger5->GetNode().SetActive(!burning);
 }
 
-void SeashoreCoffeeTrigger_CB::RegisterDrinks() const {
+void SeashoreCoffeeTrigger_CB::OnSceneLoadedHandle() const {
   for (const Handle<Collider2D>& tap : AllTriggers) {
-    const std::string& name = tap->GetNode().name;
-    const char* end = name.data() + name.size();
-    int drink = 0;
-    if (const auto read = std::from_chars(name.data(), end, drink); read.ptr != end) continue;
-    Events().dispatch(HVGameEvent::REGIST_COFFEE_CUP_COLLIDER, DKValue{tap, drink});
+    if (const auto drink = TryIntOf(tap->GetNode().name)) {
+      Events().dispatch(HVGameEvent::REGIST_COFFEE_CUP_COLLIDER, DKValue{tap, *drink});
+    }
   }
 }
 

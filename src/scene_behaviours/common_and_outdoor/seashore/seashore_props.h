@@ -55,7 +55,8 @@ class SeashoreCoffeeTrigger_CB final : public KivoCustomDecoratorBase {
  private:
   void OnClickHandle(const KivoGesture& gesture);
   void ChangeFireState(bool burning);
-  void RegisterDrinks() const;
+  // Tells the cups which tap pours which drink.
+  void OnSceneLoadedHandle() const;
 
   std::vector<Handle<Collider2D>> AllTriggers;
   Handle<Collider2D> colTrigger4;
