@@ -15,6 +15,16 @@ class Ambience : public LocationTest {
     Tap(MiddleOf(node));
     StepSeconds(1);
   }
+
+  // The wing animations of a swarm's butterflies that are in the air.
+  static std::multiset<std::string_view> Flying(const IKivoUnit& swarm) {
+    std::multiset<std::string_view> animations;
+    for (const auto& butterfly : swarm.Root().At("butterfly").Children()) {
+      const auto& db = butterfly->At<Armature>("db");
+      if (db.GetNode().IsActive()) animations.insert(db.Animation());
+    }
+    return animations;
+  }
 };
 
 TEST_F(Ambience, ARoomIsAsDarkAsItsSourcesSayHoweverOftenItIsEntered) {
@@ -42,42 +52,48 @@ TEST_F(Ambience, ARoomIsAsDarkAsItsSourcesSayHoweverOftenItIsEntered) {
   EXPECT_NEAR(darkWeight(), 2, 0.01);
 }
 
-TEST_F(Ambience, ButterfliesKeepFlyingEachInItsOwnWayUntilTheSwarmIsSwitchedOff) {
+TEST_F(Ambience, ButterfliesNeverRunOutAndEachFliesInItsOwnWay) {
   Enter("cathedral");
-  const Node& urn = Unit("rose_urn").Root();
-  // All swarms draw on each other's butterflies.
-  std::vector<Handle<Armature>> butterflies;
+  std::vector<Butterflies_CB*> swarms;
   for (const auto& [index, unit] : Interaction().AllUnitDict) {
-    if (!FindBehaviour<Butterflies_CB>(unit)) continue;
-    for (const auto& one : unit->Root().At("butterfly").Children()) {
-      butterflies.emplace_back(one->At<Armature>("db"));
-    }
+    if (auto* swarm = FindBehaviour<Butterflies_CB>(unit)) swarms.push_back(swarm);
   }
-  const auto flying = [&] {
-    std::set<std::string_view> animations;
-    for (const Handle<Armature>& butterfly : butterflies) {
-      if (!butterfly->GetNode().IsActive()) continue;
-      EXPECT_TRUE(animations.insert(butterfly->Animation()).second);
-    }
-    return animations.size();
-  };
 
   // Asked for in every frame, so also in those in which one comes to rest.
-  const std::size_t most = std::min(butterflies.size(), ButterflyItem::DBAnimList.size());
   for (int frame = 0; frame < 25 * 60; ++frame) {
-    ButterflyItem::StartOne();
+    for (Butterflies_CB* swarm : swarms) swarm->StartOne();
     StepFrames();
   }
-  EXPECT_EQ(flying(), most);
-  StepSeconds(11);
-  EXPECT_EQ(flying(), 0u);
+  std::multiset<std::string_view> animations;
+  for (const Butterflies_CB* swarm : swarms) animations.merge(Flying(*swarm));
+  EXPECT_TRUE(std::ranges::equal(animations, ButterflyItem::DBAnimList));
+}
 
-  LookAndTap(urn.At("trigger"));
-  StepSeconds(4.2);
-  EXPECT_GT(flying(), 0u);
-  LookAndTap(urn.At("trigger"));
+TEST_F(Ambience, ButterfliesFlyOnlyFromTheSwarmThatIsOnAndInSight) {
+  Enter("lawn");
+  const IKivoUnit& pot = Unit("flower_pot");
+  LookAndTap(pot.Root().At("trigger"));
+  Enter("cathedral");
   StepSeconds(11);
-  EXPECT_EQ(flying(), 0u);
+
+  const IKivoUnit& urn = Unit("rose_urn");
+  LookAndTap(urn.Root().At("trigger"));
+  StepSeconds(4.2);
+  EXPECT_FALSE(Flying(urn).empty());
+  for (int second = 0; second < 20; ++second) {
+    StepSeconds(1);
+    for (const auto& [index, unit] : Interaction().AllUnitDict) {
+      if (index == urn.UnitIndex() || !FindBehaviour<Butterflies_CB>(unit)) continue;
+      ASSERT_TRUE(Flying(*unit).empty()) << unit->Root().Path();
+    }
+  }
+
+  LookAndTap(urn.Root().At("trigger"));
+  StepSeconds(11);
+  EXPECT_TRUE(Flying(urn).empty());
+  Enter("lawn");
+  StepSeconds(5.2);
+  EXPECT_FALSE(Flying(pot).empty());
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include "host/audio/audio_module.h"
 #include "host/events/event_dispatcher.h"
 #include "host/tables/rows.h"
+#include "interaction/decorators/behaviour_families.h"
 #include "support/location_test.h"
 #include "support/sounding.h"
+#include "ui/hud/ui_kivo_interact.h"
 
 namespace kivo {
 namespace {
@@ -95,6 +97,20 @@ TEST_F(Hotel, TheWaterIsHeardNearByAndOnlyInTheHotel) {
   StepFrames(2);
   EXPECT_TRUE(Sounding(kRunning));
   EXPECT_GT(Sounding(kLapping)->Volume(), 0);
+}
+
+TEST_F(Hotel, FingersThatAreDownOnLeavingStartNoSound) {
+  constexpr int kRunning = 23010, kCreak = 23011;
+  const Vec2 seat = MiddleOf(Unit("right_rocking_seat"));
+  Press(MiddleOf(Unit("stopcock")), 1);
+  Press(MiddleOf(Unit("duck")), 2);
+  MoveTo(seat - Vec2(0, 1), 2);
+
+  Tap(Hud().GetNode().At("tl/btn_back").Position());
+  StepSeconds(3);
+  ASSERT_FALSE(FindBehaviour<IKivoHolder>(Unit("right_rocking_seat"))->ContainedUnits().IsEmpty());
+  EXPECT_FALSE(Sounding(kRunning));
+  EXPECT_FALSE(Sounding(kCreak));
 }
 
 }  // namespace

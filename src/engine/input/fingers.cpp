@@ -27,6 +27,8 @@ class FingerRouter : public Object {
     Immortal<FingerRouter>().queue_.push_back({change, id, position});
   }
 
+  static void LiftAllNow() { Immortal<FingerRouter>().Apply({Change::LiftAll, 0, {}}); }
+
  private:
   struct Report {
     Change change;
@@ -81,7 +83,7 @@ class FingerRouter : public Object {
     if (finger.onCanvas) {
       EventSystem::Instance().End(IndexOf(finger), finger.position, cancelled);
     } else {
-      Gestures::Instance().End(IndexOf(finger), finger.position);
+      Gestures::Instance().End(IndexOf(finger), finger.position, cancelled);
     }
   }
 
@@ -104,5 +106,7 @@ void Fingers::Lift(std::int64_t id, Vec2 position) {
 }
 
 void Fingers::LiftAll() { FingerRouter::Queue(FingerRouter::Change::LiftAll, 0, {}); }
+
+void Fingers::LiftAllNow() { FingerRouter::LiftAllNow(); }
 
 }  // namespace kivo

@@ -23,8 +23,10 @@ class Fingers {
   static void Move(std::int64_t id, Vec2 position);
   // Lifts a finger; ignored when it is not down.
   static void Lift(std::int64_t id, Vec2 position);
-  // Ends every touch where it is, without pressing any button. Losing the focus does this.
+  // Ends every touch where it is, without a tap or a click. Losing the focus does this.
   static void LiftAll();
+  // The same, but reported before it returns. Not for use within a step of a drag.
+  static void LiftAllNow();
 };
 
 }  // namespace kivo

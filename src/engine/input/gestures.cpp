@@ -35,8 +35,9 @@ void Gestures::Continue(int finger, Vec2 position) {
   Report(touch.onCollider ? Drag : Swipe, touch, position);
 }
 
-void Gestures::End(int finger, Vec2 position) {
+void Gestures::End(int finger, Vec2 position, bool cancelled) {
   Touch& touch = touches_[finger];
+  touch.last.cancelled = cancelled;
   if (position != touch.last.position) Continue(finger, position);
   if (touch.moving) (touch.onCollider ? DragEnd : SwipeEnd)(touch.last);
   Report(TouchUp, touch, position);

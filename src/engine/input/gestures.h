@@ -21,6 +21,8 @@ struct Gesture {
   Vec2 deltaPosition{};
   // The node of the nearest collider under the finger when it came down, or empty.
   Handle<Node> pickedObject;
+  // The touch was ended for the finger, which did not lift: it is no tap.
+  bool cancelled = false;
 };
 
 // Turns the touches on the scene into gestures. A touch that moves is a drag when it began on a
@@ -54,7 +56,7 @@ class Gestures {
 
   void Begin(int finger, Vec2 position);
   void Continue(int finger, Vec2 position);
-  void End(int finger, Vec2 position);
+  void End(int finger, Vec2 position, bool cancelled);
   static void Report(Event& event, Touch& touch, Vec2 position);
 
   Handle<Camera> camera_;

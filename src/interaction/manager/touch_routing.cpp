@@ -64,7 +64,7 @@ void KivoInteractManager::OnTouchUp(const Gesture& report) {
   const bool wasLive = liveFingers_.erase(report.fingerIndex) > 0;
   if (!wasLive || !curSceneShowState || !report.pickedObject) return;
   KivoGesture& gesture = GestureDict[report.fingerIndex];
-  ClickEvent(gesture);
+  if (!report.cancelled) ClickEvent(gesture);
   gesture.RaycastRes.clear();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/hud/ui_kivo_interact.h"
 
 #include <algorithm>
+#include "engine/input/fingers.h"
 
 #include "host/audio/audio_module.h"
 #include "host/events/event_dispatcher.h"
@@ -117,6 +118,8 @@ void UIKivoInteract::BtnBackClickHandle() {
 void UIKivoInteract::LeaveScene() {
   // Another finger has been quicker, with a pop-up or a way into another place.
   if (Gui().CurShowPanelID() != kId) return;
+  // What is put down after the reset could start a sound that nothing stops.
+  Fingers::LiftAllNow();
   const Handle<AbsKivoScene> scene = Interaction().CurScene;
   if (scene->SceneId() == kHiddenRoom) {
     Events().dispatch(EGameEvent::RESET_CURRENT_SCENE_STATE, scene);

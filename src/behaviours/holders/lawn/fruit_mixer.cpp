@@ -28,7 +28,7 @@ Routine KivoHolderFruitMixer::Mix(int fruitId) {
 }
 
 void KivoHolderFruitMixer::ShowJuice(int fruitId) {
-  curFruitIngredient_ = fruitId;
+  curFruitIngredient = fruitId;
   At<SpriteRenderer>("juice").SetSprite(JuicePicture(JuiceOf(fruitId)->inMixer));
 }
 

@@ -11,14 +11,14 @@ class KivoHolderFruitMixer final : public UntouchableHolder {
   void SetUp() override;
 
   // The id of the fruit whose juice is shown.
-  int CurFruitIngredient() const { return curFruitIngredient_; }
+  int CurFruitIngredient() const { return curFruitIngredient; }
 
  private:
   void TryToMixJuiceHandle(int fruitId);
   Routine Mix(int fruitId);
   void ShowJuice(int fruitId);
 
-  int curFruitIngredient_ = 0;
+  int curFruitIngredient = 0;
   RoutineHandle mixing_;
 };
 

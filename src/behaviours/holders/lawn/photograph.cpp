@@ -42,11 +42,11 @@ void Soften(Bitmap& picture) {
 
 void KivoHolderPhotograph::SetUp() {
   KivoHolderDecorator::SetUp();
-  camPhoto_ = At<Camera>("photoCam");
+  camPhoto = At<Camera>("photoCam");
   // One pixel of the picture is one pixel of the screen.
-  camPhoto_->SetOrthographicSize(CaptureSize.y / Screen::Size().y *
-                                 Interaction().KivoCam->OrthographicSize());
-  At("Canvas").GetInChildren<Image>()->SetSprite(MiddleSquareOf(camPhoto_->TargetTexture()));
+  camPhoto->SetOrthographicSize(CaptureSize.y / Screen::Size().y *
+                                Interaction().KivoCam->OrthographicSize());
+  At("Canvas").GetInChildren<Image>()->SetSprite(MiddleSquareOf(camPhoto->TargetTexture()));
 
   WhenClicked(&KivoHolderPhotograph::OnClickHandle);
   OnEveryLoad([] { Events().dispatch(HVGameEvent::INIT_PHOTOGRAPH_STATE); });
@@ -60,9 +60,9 @@ void KivoHolderPhotograph::OnClickHandle(const KivoGesture& gesture) {
 Routine KivoHolderPhotograph::TakePicture() {
   co_await EndOfFrame();
   PlaySound(kShutterSound);
-  camPhoto_->Render();
+  camPhoto->Render();
   const glm::ivec2 pixels(RenderTexSize);
-  const TextureRef texture = camPhoto_->TargetTexture()->ReadPixels(0, 0, pixels.x, pixels.y);
+  const TextureRef texture = camPhoto->TargetTexture()->ReadPixels(0, 0, pixels.x, pixels.y);
   Soften(texture->Edit());
   const SpriteRef capture = MiddleSquareOf(texture);
 

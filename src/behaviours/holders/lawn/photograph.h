@@ -28,7 +28,7 @@ class KivoHolderPhotograph final : public KivoHolderDecorator {
   std::vector<Handle<IKivoUnit>> GetOrderedPlacers() override;
   void OnUnitLeft(KivoIndex print) override;
 
-  Handle<Camera> camPhoto_;
+  Handle<Camera> camPhoto;
   RoutineHandle shot_;
   OrderedMap<KivoIndex, Tween> slides_;
 };

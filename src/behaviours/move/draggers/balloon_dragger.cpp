@@ -24,7 +24,7 @@ void KivoDraggerChargableBalloon::OnClickHandle() {
   if (ifHasBeenDragged_ || !balloon || !balloon->IsFull()) return;
 
   Interaction().PlayExplodeEffAtPos(balloon->Centre(), balloon->StyleColor());
-  PlaySound(Random().Pick(kBalloonPopSounds));
+  PlaySound(Random().Pick(BalloonBlowupAudios));
   balloon->SetBalloonState(KivoPlacerBalloon::EballoonState::lv1);
   Events().dispatch(EGameEvent::START_MOVE_DRAGGER, UnitIndex());
   Events().dispatch(EGameEvent::ROLLBACK_TARGET_UNIT, UnitIndex());

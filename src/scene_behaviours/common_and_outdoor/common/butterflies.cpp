@@ -7,7 +7,8 @@
 namespace kivo {
 namespace {
 
-constexpr std::array<Vec3, 4> kFlightPath{
+// The points that every flight passes.
+constexpr std::array<Vec3, 4> PathList{
     {{0, 0, 0}, {-0.5f, 0, 0}, {-0.75f, 1, 0}, {-1.25f, 1.25f, 0}}};
 
 }  // namespace
@@ -17,18 +18,13 @@ ButterflyItem::ButterflyItem(Node& node) : db(node.At<Armature>("db")) {
   AllButterflies.emplace_back(this);
 }
 
-void ButterflyItem::StartOne() {
+void ButterflyItem::Start() {
   std::erase_if(AllButterflies, [](const auto& butterfly) { return !butterfly.IsLive(); });
-  std::vector<ButterflyItem*> resting;
   std::vector freeAnimations(DBAnimList.begin(), DBAnimList.end());
-  for (const Handle<ButterflyItem>& butterfly : AllButterflies) {
-    if (butterfly->CurAnimName.empty()) resting.push_back(butterfly.Get());
-    std::erase(freeAnimations, butterfly->CurAnimName);
+  for (const Handle<ButterflyItem>& other : AllButterflies) {
+    std::erase(freeAnimations, other->CurAnimName);
   }
-  if (resting.empty() || freeAnimations.empty()) return;
-
-  ButterflyItem* butterfly = Random().Pick(resting);
-  StartRoutine(butterfly, butterfly->Fly(Random().Pick(freeAnimations)));
+  if (!freeAnimations.empty()) StartRoutine(this, Fly(Random().Pick(freeAnimations)));
 }
 
 Routine ButterflyItem::Fly(std::string_view animation) {
@@ -36,7 +32,7 @@ Routine ButterflyItem::Fly(std::string_view animation) {
   db->GetNode().SetActive(true);
   db->Play(animation);
   Fade(0, 1);
-  const Tween flight = TweenLocalPath(this, db->GetNode(), {kFlightPath.begin(), kFlightPath.end()},
+  const Tween flight = TweenLocalPath(this, db->GetNode(), {PathList.begin(), PathList.end()},
                                       PATH_ANIM_DURATION, PathType::CatmullRom, Facing::AlongPath);
   while (flight.IsRunning()) co_await NextFrame();
 
@@ -76,13 +72,26 @@ void Butterflies_CB::OnClickHandle(KivoGesture& gesture) {
   psEff->SetPlaying(animState);
 }
 
+void Butterflies_CB::StartOne() {
+  if (!Root().IsActiveInHierarchy()) return;
+  if (ButterflyItem* butterfly = GetValidButterfly()) butterfly->Start();
+}
+
+ButterflyItem* Butterflies_CB::GetValidButterfly() const {
+  std::vector<ButterflyItem*> resting;
+  for (const auto& butterfly : butterflies_) {
+    if (butterfly->IsResting()) resting.push_back(butterfly.get());
+  }
+  return resting.empty() ? nullptr : Random().Pick(resting);
+}
+
 Routine Butterflies_CB::Swarm() {
   for (;;) {
     while (!animState) co_await NextFrame();
     co_await WaitRealSeconds(Random().Range(RandomGenTime.x, RandomGenTime.y));
     while (!animState) co_await NextFrame();
     co_await NextFrame();
-    ButterflyItem::StartOne();
+    StartOne();
     co_await NextFrame();
   }
 }

@@ -21,9 +21,9 @@ class ButterflyItem final : public Object {
   explicit ButterflyItem(Node& node);
   void Dispose() { Retire(); }
 
-  // Sends off a resting butterfly, of whichever swarm, with a wing animation that no other is
-  // using; nothing if there is none.
-  static void StartOne();
+  bool IsResting() const { return CurAnimName.empty(); }
+  // Sends it off with a wing animation that no other butterfly is using, if there is one.
+  void Start();
 
  private:
   Routine Fly(std::string_view animation);
@@ -45,8 +45,14 @@ class Butterflies_CB final : public KivoCustomDecoratorBase {
   void SetUp() override;
   void Dispose() override;
 
+  // Sends off one of its own resting butterflies, so that a swarm flies where it was tapped. One
+  // that is out of sight sends none, and leaves the wing animations to those that can be seen.
+  void StartOne();
+
  private:
   void OnClickHandle(KivoGesture& gesture);
+  // Any that rests, or null.
+  ButterflyItem* GetValidButterfly() const;
   Routine Swarm();
 
   std::vector<std::unique_ptr<ButterflyItem>> butterflies_;

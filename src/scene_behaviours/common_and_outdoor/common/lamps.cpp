@@ -18,11 +18,11 @@ constexpr int kLatestStartFrame = 44;
 void ClickChangeLightIntensity_CB::SetUp() {
   InitNodes();
   WhenClicked(&ClickChangeLightIntensity_CB::ClickHandle);
-  lit_ = CustomBehaviourCfg.relatedIntVal == 1;
+  showState = CustomBehaviourCfg.relatedIntVal == 1;
   InitLightState();
   const bool isDaylight = false;
   Events().dispatch(EGameEvent::INIT_LIGHT_STATE,
-                    DKValue{Handle<IKivoUnit>(this), lit_, isDaylight});
+                    DKValue{Handle<IKivoUnit>(this), showState, isDaylight});
 }
 
 void ClickChangeLightIntensity_CB::InitNodes() {
@@ -36,7 +36,7 @@ void ClickChangeLightIntensity_CB::ShowLight(bool lit) {
 }
 
 void ClickChangeLightIntensity_CB::ChangeStat(bool lit) {
-  lit_ = lit;
+  showState = lit;
   ShowLight(lit);
   Events().dispatch(EGameEvent::UPDATE_SCENE_LIGHT_INTENSITY, DKValue{UnitIndex(), lit});
 }

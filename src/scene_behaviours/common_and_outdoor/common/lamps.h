@@ -19,17 +19,17 @@ class ClickChangeLightIntensity_CB : public KivoCustomDecoratorBase {
   void SetUp() override;
 
   // Whether it is lit.
-  bool ShowState() const { return lit_; }
+  bool ShowState() const { return showState; }
 
  protected:
   virtual void InitNodes();
   // Takes the look that it starts with.
-  virtual void InitLightState() { ShowLight(lit_); }
+  virtual void InitLightState() { ShowLight(showState); }
   // Takes the look of a lit or a dark lamp.
   virtual void ShowLight(bool lit);
   // Switches it, and tells the receivers.
   virtual void ChangeStat(bool lit);
-  virtual void ClickHandle() { ChangeStat(!lit_); }
+  virtual void ClickHandle() { ChangeStat(!showState); }
 
   void PlayParticles(bool playing);
 
@@ -37,7 +37,7 @@ class ClickChangeLightIntensity_CB : public KivoCustomDecoratorBase {
   std::vector<Handle<ParticleSystem>> psEffs;
 
  private:
-  bool lit_ = false;
+  bool showState = false;
 };
 
 // A lamp behind the cathedral's door, which can be reached only while that stands open.

@@ -57,10 +57,10 @@ void SoilItem::OnAnimationEventHandler(const std::string& animation) {
 
 void SoilItem::Pick() {
   ChangeSoilState(ESoilState::PickedUp);
-  StartRoutine(this, Regrow());
+  StartRoutine(this, PlantRoutine());
 }
 
-Routine SoilItem::Regrow() {
+Routine SoilItem::PlantRoutine() {
   co_await NextFrame();
   dbAnim->GetNode().SetActive(false);
   co_await WaitRealSeconds(WAIT_DURATION);
@@ -85,10 +85,10 @@ void HotelSoilField_CB::Dispose() {
 }
 
 bool HotelSoilField_CB::CanBeSelected(const UnitHit& current, std::span<const UnitHit>) {
-  return FlowerAt(current.value.collider) != nullptr;
+  return GetItemByCollider(current.value.collider) != nullptr;
 }
 
-SoilItem* HotelSoilField_CB::FlowerAt(const Handle<Collider2D>& collider) const {
+SoilItem* HotelSoilField_CB::GetItemByCollider(const Handle<Collider2D>& collider) const {
   for (const auto& plant : Plants) {
     if (plant->colPlant == collider && plant->SoilState() == ESoilState::CanPickUp) {
       return plant.get();
@@ -98,7 +98,7 @@ SoilItem* HotelSoilField_CB::FlowerAt(const Handle<Collider2D>& collider) const 
 }
 
 void HotelSoilField_CB::OnBeginDragHandle(KivoGesture& gesture) {
-  SoilItem* plant = FlowerAt(gesture.FirstCollider);
+  SoilItem* plant = GetItemByCollider(gesture.FirstCollider);
   if (!plant || handOver_.IsCarrying()) return;
   IKivoUnit& flower = SpawnUnderFinger(plant->FlowerUnitId(), gesture);
   Interaction().PlayStarEffAtPos(flower.Root().Position());

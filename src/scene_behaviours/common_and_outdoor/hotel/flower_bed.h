@@ -37,7 +37,7 @@ class HotelSoilField_CB final : public KivoCustomDecoratorBase {
     void ChangeSoilState(ESoilState state);
     void ReceiveWateringEventHandle(Handle<Collider2D> watered);
     void OnAnimationEventHandler(const std::string& animation);
-    Routine Regrow();
+    Routine PlantRoutine();
 
     Handle<Node> Root, trsOrigin;
     Handle<Armature> dbAnim;
@@ -52,7 +52,7 @@ class HotelSoilField_CB final : public KivoCustomDecoratorBase {
 
  private:
   // The plant of that collider, if it can be picked; else null.
-  SoilItem* FlowerAt(const Handle<Collider2D>& collider) const;
+  SoilItem* GetItemByCollider(const Handle<Collider2D>& collider) const;
   void OnBeginDragHandle(KivoGesture& gesture);
 
   std::vector<std::unique_ptr<SoilItem>> Plants;

@@ -27,8 +27,17 @@ void HotelRockChair_CB::SetUp() {
     holderA = FindBehaviour<IKivoHolder>(FindInMyScene(kLeftSeatUnit));
     holderB = FindBehaviour<IKivoHolder>(FindInMyScene(kRightSeatUnit));
   });
-  OnEveryLoad([this] { ChangeChairState(chairState); });
+  Listen(EGameEvent::ON_SCENE_LOAD_FINISH, [this] {
+    ifNotCurSceneShow = !IsInShownScene(*this);
+    if (!ifNotCurSceneShow) ChangeChairState(chairState);
+  });
   EveryFrame(&HotelRockChair_CB::OnUpdateHandle);
+}
+
+void HotelRockChair_CB::StateReset() {
+  // Whoever sat down in this very frame must not set off a creak that goes on over the map.
+  ifNotCurSceneShow = true;
+  chairClip.Stop();
 }
 
 Vec2 HotelRockChair_CB::SeatDisplacement() const {
@@ -36,7 +45,7 @@ Vec2 HotelRockChair_CB::SeatDisplacement() const {
 }
 
 void HotelRockChair_CB::OnUpdateHandle() {
-  if (!IsInShownScene(*this)) return;
+  if (ifNotCurSceneShow) return;
   const EChairState wanted =
       IsTaken(holderA) || IsTaken(holderB) ? EChairState::Rocking : EChairState::Idle;
   if (wanted != chairState) ChangeChairState(wanted);

@@ -16,7 +16,7 @@ class HotelRockChair_CB final : public KivoCustomDecoratorBase {
 
   using KivoCustomDecoratorBase::KivoCustomDecoratorBase;
   void SetUp() override;
-  void StateReset() override { chairClip.Stop(); }
+  void StateReset() override;
 
   // How far the seat has moved from where it rests.
   Vec2 SeatDisplacement() const;
@@ -30,6 +30,7 @@ class HotelRockChair_CB final : public KivoCustomDecoratorBase {
   Vec2 BoneOringinPos{};
   Handle<IKivoHolder> holderA, holderB;
   LoopingSound chairClip;
+  bool ifNotCurSceneShow = true;
 };
 
 // Moves its unit along with the rocking chair's seat.

@@ -33,7 +33,7 @@ void HotelWallPaint_CB::OnSceneLoadedHandle() {
 
 void HotelWallPaint_CB::OnClickHandle(KivoGesture& gesture) {
   if (!std::exchange(ifBeenTriggered, true)) {
-    MarkPuzzleDone(EPuzzleEvent::HOTEL_WALLPAINT_BEEN_TRIGGERED);
+    ReportPuzzleDone(EPuzzleEvent::HOTEL_WALLPAINT_BEEN_TRIGGERED);
     psFlare->Stop();
   }
   if (gesture.IsOn(colDoor) && !doorOpened_) {

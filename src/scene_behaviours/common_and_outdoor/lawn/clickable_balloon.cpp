@@ -20,8 +20,8 @@ constexpr float kSecondsGone = 2;
 void ClickableBalloon_CB::SetUp() {
   const std::string& styles = CustomBehaviourCfg.relatedStrVals.at(0);
   for (const auto& balloon : At("balloons").Children()) {
-    const int style = styles.at(allBalloons_.size()) - '0';
-    allBalloons_.push_back(std::make_unique<BalloonItem>(*balloon, style));
+    const int style = styles.at(allBalloons.size()) - '0';
+    allBalloons.push_back(std::make_unique<BalloonItem>(*balloon, style));
   }
   WhenClicked([](const KivoGesture& gesture) {
     Events().dispatch(HVGameEvent::TRIGGER_CLICKABLE_BALLOON, gesture.FirstCollider);
@@ -30,38 +30,38 @@ void ClickableBalloon_CB::SetUp() {
 
 void ClickableBalloon_CB::Dispose() {
   KivoCustomDecoratorBase::Dispose();
-  allBalloons_.clear();
+  for (const auto& balloon : allBalloons) balloon->Dispose();
 }
 
 ClickableBalloon_CB::BalloonItem::BalloonItem(Node& root, int style)
-    : root_(root),
-      colBalloon_(root.Get<Collider2D>()),
-      spBalloon_(root.Get<SpriteRenderer>()),
-      originScale_(root.LocalScale()) {
-  spBalloon_->SetSprite(Sprite::Load(fmt::format("images/kivoscene/lawn/Caodi_qiqiu_{}", style)));
+    : Root(root),
+      colBalloon(root.Get<Collider2D>()),
+      spBalloon(root.Get<SpriteRenderer>()),
+      OriginScale(root.LocalScale()) {
+  spBalloon->SetSprite(Sprite::Load(fmt::format("{}Caodi_qiqiu_{}", IMG_PATH, style)));
   ListenUnpacked(this, HVGameEvent::TRIGGER_CLICKABLE_BALLOON,
                  Bind(this, &BalloonItem::OnClickBalloonHandle));
 }
 
 void ClickableBalloon_CB::BalloonItem::OnClickBalloonHandle(Handle<Collider2D> tapped) {
-  if (whole_ && tapped == colBalloon_) StartRoutine(this, BurstAndRegrow());
+  if (whole_ && tapped == colBalloon) StartRoutine(this, BalloonRoutine());
 }
 
-Routine ClickableBalloon_CB::BalloonItem::BurstAndRegrow() {
+Routine ClickableBalloon_CB::BalloonItem::BalloonRoutine() {
   whole_ = false;
   co_await NextFrame();
-  spBalloon_->SetEnabled(false);
-  colBalloon_->SetEnabled(false);
-  Interaction().PlayExplodeEffAtPos(root_->Position());
-  PlaySound(Random().Pick(kBalloonPopSounds));
+  spBalloon->SetEnabled(false);
+  colBalloon->SetEnabled(false);
+  Interaction().PlayExplodeEffAtPos(Root->Position());
+  PlaySound(Random().Pick(BalloonBlowupAudios));
 
   co_await WaitRealSeconds(kSecondsGone);
-  root_->SetLocalScale(Vec2(0));
-  spBalloon_->SetEnabled(true);
+  Root->SetLocalScale(Vec2(0));
+  spBalloon->SetEnabled(true);
   // The player may have left meanwhile, and smoke would show in whatever place is on the screen.
-  if (root_->IsActiveInHierarchy()) Interaction().PlaySmokeEffAtPos(root_->Position());
-  TweenScale(this, *root_, originScale_, SCALE_DURATION).SetEase(Ease::Linear).OnComplete([this] {
-    colBalloon_->SetEnabled(true);
+  if (Root->IsActiveInHierarchy()) Interaction().PlaySmokeEffAtPos(Root->Position());
+  TweenScale(this, *Root, OriginScale, SCALE_DURATION).SetEase(Ease::Linear).OnComplete([this] {
+    colBalloon->SetEnabled(true);
     whole_ = true;
   });
 }

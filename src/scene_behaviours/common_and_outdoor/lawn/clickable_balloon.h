@@ -20,22 +20,24 @@ class ClickableBalloon_CB final : public KivoCustomDecoratorBase {
  private:
   class BalloonItem final : public Object {
    public:
+    static constexpr std::string_view IMG_PATH = "images/kivoscene/lawn/";
     static constexpr float SCALE_DURATION = 0.7f;
 
     BalloonItem(Node& root, int style);
+    void Dispose() { Retire(); }
 
    private:
     void OnClickBalloonHandle(Handle<Collider2D> tapped);
-    Routine BurstAndRegrow();
+    Routine BalloonRoutine();
 
-    Handle<Node> root_;
-    Handle<Collider2D> colBalloon_;
-    Handle<SpriteRenderer> spBalloon_;
-    Vec2 originScale_;
+    Handle<Node> Root;
+    Handle<Collider2D> colBalloon;
+    Handle<SpriteRenderer> spBalloon;
+    Vec2 OriginScale;
     bool whole_ = true;
   };
 
-  std::vector<std::unique_ptr<BalloonItem>> allBalloons_;
+  std::vector<std::unique_ptr<BalloonItem>> allBalloons;
 };
 
 }  // namespace kivo

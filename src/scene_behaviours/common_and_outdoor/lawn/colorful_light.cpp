@@ -5,11 +5,11 @@ namespace kivo {
 void LawnColorfulLight_CB::SetUp() {
   if (Node* flare = Root().Find("flare")) flare->SetActive(false);
   ChangeState(false);
-  WhenClicked([this] { ChangeState(!ifOn_); });
+  WhenClicked([this] { ChangeState(!ifOn); });
 }
 
 void LawnColorfulLight_CB::ChangeState(bool on) {
-  ifOn_ = on;
+  ifOn = on;
   At("light").SetActive(on);
 }
 

@@ -13,7 +13,7 @@ class LawnColorfulLight_CB final : public KivoCustomDecoratorBase {
  private:
   void ChangeState(bool on);
 
-  bool ifOn_ = false;
+  bool ifOn = false;
 };
 
 }  // namespace kivo

@@ -14,8 +14,8 @@ void LawnBox_CB::SetUp() {
 
 void LawnBox_CB::OnSceneLoadedHandle() {
   Cathedralbox_CB::OnSceneLoadedHandle();
-  ifUnlock_ = PuzzleDone(EPuzzleEvent::LAWN_LAMP_BOX_UNLOCKED);
-  if (!ifUnlock_) bubble_.Start(this);
+  ifUnlock = PuzzleDone(EPuzzleEvent::LAWN_LAMP_BOX_UNLOCKED);
+  if (!ifUnlock) bubble_.Start(this);
 }
 
 std::optional<bool> LawnBox_CB::PuzzleItemTriggerHandle(std::vector<RaycastHit2D> hits, int item) {
@@ -24,9 +24,9 @@ std::optional<bool> LawnBox_CB::PuzzleItemTriggerHandle(std::vector<RaycastHit2D
   if (!DroppedOn(hits, frontDoor)) return false;
 
   Interaction().PlaySmokeEffAtPos(frontDoor.GetNode().Position());
-  MarkPuzzleDone(EPuzzleEvent::LAWN_LAMP_BOX_UNLOCKED);
+  ReportPuzzleDone(EPuzzleEvent::LAWN_LAMP_BOX_UNLOCKED);
   bubble_.Dismiss();
-  ifUnlock_ = true;
+  ifUnlock = true;
   Open();
   return true;
 }

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "behaviours/tip_bubble.h"
 #include "scene_behaviours/common_and_outdoor/common/collectable_case.h"
-#include "scene_behaviours/common_and_outdoor/common/tip_bubble.h"
 
 namespace kivo {
 
@@ -19,12 +19,12 @@ class LawnBox_CB final : public Cathedralbox_CB {
   EBagItem TargetCollectedId() const override { return EBagItem::Lamp; }
   EPuzzleEvent TargetCollectEvent() const override { return EPuzzleEvent::LAWN_LAMP_COLLECTED; }
   void OnSceneLoadedHandle() override;
-  bool ClickCheckValidate() const override { return ifUnlock_; }
+  bool ClickCheckValidate() const override { return ifUnlock; }
   void OnClickRefused() override { bubble_.Prolong(); }
   std::optional<bool> PuzzleItemTriggerHandle(std::vector<RaycastHit2D> hits, int item);
 
   TipBubble bubble_;
-  bool ifUnlock_ = false;
+  bool ifUnlock = false;
 };
 
 }  // namespace kivo

@@ -6,9 +6,11 @@
 namespace kivo {
 
 void Photo_CB::SetUp() {
-  ListenMine(HVGameEvent::CREATE_NEW_PHOTO, [this](SpriteRef picture, TextureRef) {
-    At<SpriteRenderer>("photo").SetSprite(std::move(picture));
-  });
+  ListenMine(HVGameEvent::CREATE_NEW_PHOTO, &Photo_CB::CreateNewPhtoHandle);
+}
+
+void Photo_CB::CreateNewPhtoHandle(SpriteRef picture, TextureRef) {
+  At<SpriteRenderer>("photo").SetSprite(std::move(picture));
 }
 
 void PhotographCover_CB::SetUp() {

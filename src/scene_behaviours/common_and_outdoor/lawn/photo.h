@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/draw/sprite.h"
 #include "interaction/decorators/kivo_custom_decorator_base.h"
 
 namespace kivo {
@@ -10,6 +11,9 @@ class Photo_CB final : public KivoCustomDecoratorBase {
  public:
   using KivoCustomDecoratorBase::KivoCustomDecoratorBase;
   void SetUp() override;
+
+ private:
+  void CreateNewPhtoHandle(SpriteRef picture, TextureRef);
 };
 
 // The photographer, who sets off the flash whenever the camera takes a picture.

@@ -29,13 +29,13 @@ void LawnPhotographFrame_CB::OnClickHandle(const KivoGesture& gesture) {
   if (!takesTaps_ || !gesture.FirstCollider) return;
   const Node& tapped = gesture.FirstCollider->GetNode();
   if (tapped.IsWithin(At("label"))) {
-    Run(TurnTo(tapped.name));
+    Run(FrameRoutine(tapped.name));
   } else if (&tapped == &Key() && Key().IsActive()) {
     CollectIntoBag(Key(), kKeyTaken, EBagItem::LampBoxKey);
   }
 }
 
-Routine LawnPhotographFrame_CB::TurnTo(std::string label) {
+Routine LawnPhotographFrame_CB::FrameRoutine(std::string label) {
   takesTaps_ = false;
   co_await NextFrame();
   PlaySound(kTurnSound);

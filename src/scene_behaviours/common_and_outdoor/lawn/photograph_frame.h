@@ -16,7 +16,7 @@ class LawnPhotographFrame_CB final : public KivoCustomDecoratorBase {
  private:
   void InitFrameState();
   void OnClickHandle(const KivoGesture& gesture);
-  Routine TurnTo(std::string label);
+  Routine FrameRoutine(std::string label);
   Node& Key() const { return At("target/r/key"); }
 
   bool takesTaps_ = false;

@@ -10,7 +10,7 @@ class SpiritPuzzleTip_CB final : public CathedralDoorTip_CB {
   using CathedralDoorTip_CB::CathedralDoorTip_CB;
   void SetUp() override {
     CathedralDoorTip_CB::SetUp();
-    Listen(HVGameEvent::LAWN_SPIRIT_UNLOCKED, [this] { bubble_.Dismiss(); });
+    Listen(HVGameEvent::LAWN_SPIRIT_UNLOCKED, &SpiritPuzzleTip_CB::UnlockGreenSpirit);
   }
 
  private:
@@ -19,6 +19,7 @@ class SpiritPuzzleTip_CB final : public CathedralDoorTip_CB {
   }
   // A tap on the sleeper sends this, and must not end the hint.
   void ReceiveTriggerHandle(int) override {}
+  void UnlockGreenSpirit() { bubble_.Dismiss(); }
 };
 
 }  // namespace kivo
