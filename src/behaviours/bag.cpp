@@ -18,6 +18,7 @@ void FlyToBag(Vec3 from, Action arrived) {
 }
 
 void CollectIntoBag(Node& node, EPuzzleEvent taken, EBagItem item) {
+  if (!node.IsActive()) return;
   node.SetActive(false);
   FlyToBag(node.Position(), [taken, item] {
     MarkPuzzleDone(taken);

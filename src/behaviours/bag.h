@@ -15,7 +15,7 @@ class Node;
 void FlyToBag(Vec3 from, Action arrived);
 
 // Hides the item's node and flies it into the bag. Only on arrival is `taken` marked as done and
-// the item added.
+// the item added. Does nothing if it is hidden already, as for the second of two fingers on it.
 void CollectIntoBag(Node& node, EPuzzleEvent taken, EBagItem item);
 
 // Shows a hidden item's node with a flare, unless the item was taken before.

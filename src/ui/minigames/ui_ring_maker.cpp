@@ -65,20 +65,20 @@ void ChooseAtRandom(const std::string& kind, const Image& slot) {
 }  // namespace
 
 void UIRingMaker::OnInit() {
-  upper_.image = At<Image>("target/addon1");
-  lower_.image = At<Image>("target/addon2");
+  imgAddon1 = At<Image>("target/addon1");
+  imgAddon2 = At<Image>("target/addon2");
   for (const char* path : {"flare_eff", "flow", "target/addon1", "target/addon2"}) {
     At(path).SetActive(false);
   }
-  AddItems(At("addon1"), upper_);
-  AddItems(At("addon2"), lower_);
+  AddItems(At("addon1"), imgAddon1->GetRect());
+  AddItems(At("addon2"), imgAddon2->GetRect());
   OnClick("btn_confirm", Bind(this, &UIRingMaker::Confirm));
   OnClick("btn_close", Bind(this, [this] { Close(); }));
 }
 
-void UIRingMaker::AddItems(const Node& container, const Slot& slot) {
+void UIRingMaker::AddItems(const Node& container, RectTransform& slot) {
   for (const auto& item : container.Children()) {
-    item->Add<RingItem>(GetNode(), At("target"), slot.image->GetRect());
+    item->Add<RingItem>(GetNode(), At("target"), slot);
   }
 }
 
@@ -88,8 +88,8 @@ void UIRingMaker::OnShow(const PanelArgs& args) {
                             Bind(this, &UIRingMaker::ChangeRingAddonHandle));
   Analytics().EnterRingMaker();
   ifEffect = false;
-  ChooseAtRandom("a", *upper_.image);
-  ChooseAtRandom("b", *lower_.image);
+  ChooseAtRandom("a", *imgAddon1);
+  ChooseAtRandom("b", *imgAddon2);
   ifEffect = true;
 }
 
@@ -102,12 +102,12 @@ void UIRingMaker::OnClose() {
 void UIRingMaker::ChangeRingAddonHandle(const CEvent& event) {
   const auto [code, rect] = event.data<std::string, Handle<RectTransform>>();
   const Addon& addon = AddonOf(code);
-  const bool isUpper = rect == &upper_.image->GetRect();
-  Slot& slot = isUpper ? upper_ : lower_;
-  slot.ringOffset = addon.ringOffset;
-  slot.image->SetSprite(LoadSprite(addon.sprite));
-  slot.image->SetNativeSize();
-  slot.image->GetNode().SetActive(true);
+  const bool isUpper = rect == &imgAddon1->GetRect();
+  ValDict[isUpper ? 0 : 1] = addon.ringOffset;
+  Image& image = isUpper ? *imgAddon1 : *imgAddon2;
+  image.SetSprite(LoadSprite(addon.sprite));
+  image.SetNativeSize();
+  image.GetNode().SetActive(true);
   rect->SetAnchoredPosition(addon.slotPosition);
 
   if (!ifEffect) return;
@@ -116,9 +116,8 @@ void UIRingMaker::ChangeRingAddonHandle(const CEvent& event) {
 }
 
 void UIRingMaker::Confirm() {
-  Events().dispatch(HVGameEvent::GENERATE_CUSTOM_RING,
-                    DKValue{upper_.image->GetSprite(), upper_.ringOffset, lower_.image->GetSprite(),
-                            lower_.ringOffset});
+  Events().dispatch(HVGameEvent::GENERATE_CUSTOM_RING, DKValue{imgAddon1->GetSprite(), ValDict[0],
+                                                               imgAddon2->GetSprite(), ValDict[1]});
   Close();
 }
 

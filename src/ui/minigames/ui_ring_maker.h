@@ -1,10 +1,14 @@
 #pragma once
 
+#include <array>
+
 #include "ui/panels/ui_base.h"
 
 namespace kivo {
 
 class CEvent;
+class Image;
+class RectTransform;
 
 // The child drags a gem ("a1" to "a6") and a band ("b1" to "b6") onto a ring. Confirming announces
 // that ring with GENERATE_CUSTOM_RING.
@@ -22,19 +26,15 @@ class UIRingMaker final : public Panel<UIPanelID::RingMaker> {
   void PlayEffAtPos(Vec3 position);
 
  private:
-  // A place on the ring picture.
-  struct Slot {
-    Handle<Image> image;
-    Vec2 ringOffset{};  // Where what it shows sits on the finished ring.
-  };
-
-  void AddItems(const Node& container, const Slot& slot);
+  void AddItems(const Node& container, RectTransform& slot);
   void ChangeRingAddonHandle(const CEvent& event);
   void Confirm();
   void PlayCopy(std::string_view effect, Vec3 position, Vec2 scale, float seconds);
 
-  Slot upper_;
-  Slot lower_;
+  Handle<Image> imgAddon1;  // The gem's slot on the ring picture.
+  Handle<Image> imgAddon2;  // The band's.
+  // For each of the two, where what it shows sits on the finished ring.
+  std::array<Vec2, 2> ValDict{};
   bool ifEffect = false;
 };
 

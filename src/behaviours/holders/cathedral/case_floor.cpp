@@ -12,6 +12,11 @@ bool KivoHolderCorvaneCaseFloor::CanPlacerPutOnThisHolder(IKivoPlacer& placer, i
   return ifDoorOpened && KivoHolderAreaDropper::CanPlacerPutOnThisHolder(placer, validHoldId);
 }
 
+void KivoHolderCorvaneCaseFloor::OnUnitLeft(KivoIndex unit) {
+  KivoHolderAreaDropper::OnUnitLeft(unit);
+  if (!ifDoorOpened) Events().dispatch(EGameEvent::UPDATE_DRAGGER_VALID_STATE, DKValue{unit, true});
+}
+
 void KivoHolderCorvaneCaseFloor::CathedralDoorStateHandle(bool open) {
   ifDoorOpened = open;
   for (const KivoIndex held : ContainedUnits().Keys()) {

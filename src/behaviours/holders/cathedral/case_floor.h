@@ -13,6 +13,8 @@ class KivoHolderCorvaneCaseFloor final : public KivoHolderAreaDropper {
   bool CanPlacerPutOnThisHolder(IKivoPlacer& placer, int& validHoldId) override;
 
  private:
+  // Unlocks it: a character goes back to the drawer even from behind the closed door.
+  void OnUnitLeft(KivoIndex unit) override;
   void CathedralDoorStateHandle(bool open);
 
   bool ifDoorOpened = false;

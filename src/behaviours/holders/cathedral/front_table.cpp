@@ -1,12 +1,11 @@
 #include "behaviours/holders/cathedral/front_table.h"
 
-#include <array>
-
 #include "behaviours/bag.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "host/audio/audio_module.h"
 #include "host/progress/puzzle_manager.h"
+#include "interaction/kinds/name_of.h"
 
 namespace kivo {
 namespace {
@@ -14,11 +13,6 @@ namespace {
 using enum KivoHolderCathedralFrontTable::EAnimState;
 
 constexpr int kUnlockSound = 20006;
-
-const char* NameOf(KivoHolderCathedralFrontTable::EAnimState state) {
-  constexpr std::array kNames = {"Invalid", "down", "up", "moveup", "movedown"};
-  return kNames.at(static_cast<int>(state));
-}
 
 }  // namespace
 
@@ -40,6 +34,11 @@ bool KivoHolderCathedralFrontTable::CanBeSelected(const UnitHit& current,
                                                   std::span<const UnitHit>) {
   const RaycastHit2D& hit = current.value;
   return hit.Is(colKeyhole) || hit.Is(colTable) || hit.Is(colInstrument);
+}
+
+void KivoHolderCathedralFrontTable::DropOverHandle(KivoPlacerDecoratorBase& placer) {
+  const Vec2 foot = Vec2(placer.Root().Position()) + placer.DropNodeOffset();
+  placer.Root().SetPosition(Vec3(GetDropPoint(foot) - placer.DropNodeOffset(), 0));
 }
 
 void KivoHolderCathedralFrontTable::InitLocalState() {

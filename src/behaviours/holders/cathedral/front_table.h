@@ -24,6 +24,8 @@ class KivoHolderCathedralFrontTable final : public KivoHolderAreaDropper {
   void InitNode() override { FindMarkers(At("main")); }
   // Not remembered, since the table moves.
   DKValue<Vec2, Vec2> MinMaxLine() override { return {trsMin->Position(), trsMax->Position()}; }
+  // Sets the unit on the top, which may have moved during its fall.
+  void DropOverHandle(KivoPlacerDecoratorBase& placer) override;
 
   void InitLocalState();
   void ShowLock(bool locked);

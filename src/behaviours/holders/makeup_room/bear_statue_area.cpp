@@ -53,7 +53,8 @@ void KivoHolderBearStatueArea::BearMoveOverHandle() {
 }
 
 void KivoHolderBearStatueArea::OnClickHandle(KivoGesture& gesture) {
-  if (gesture.FirstCollider != colDiamond || std::exchange(ifDiamondCollected, true)) return;
+  if (!gesture.IsOn(colDiamond)) return;
+  ifDiamondCollected = true;
   CollectIntoBag(colDiamond->GetNode(), EPuzzleEvent::BEAR_DIAMOND_COLLECTED,
                  EBagItem::BearDiamond);
 }

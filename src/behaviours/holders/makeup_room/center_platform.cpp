@@ -5,7 +5,7 @@ namespace kivo {
 void KivoHolderMakeupCenterPlatform::SetUp() {
   KivoHolderReplacedOnce::SetUp();
   Lights.Attach(At("lights"));
-  WhenClicked([this](KivoGesture& gesture) { Lights.Toggle(gesture.FirstCollider); });
+  WhenClicked([this](KivoGesture& gesture) { Lights.TriggerLightHandle(gesture.FirstCollider); });
   OnEveryLoad([this] { Lights.Refresh(); });
 }
 

@@ -21,7 +21,7 @@ bool ToggleLamps::Has(const Handle<Collider2D>& collider) const {
   return std::ranges::find(lamps_, collider, &LightItem::colLight) != lamps_.end();
 }
 
-bool ToggleLamps::Toggle(const Handle<Collider2D>& collider) {
+bool ToggleLamps::TriggerLightHandle(const Handle<Collider2D>& collider) {
   const auto lamp = std::ranges::find(lamps_, collider, &LightItem::colLight);
   if (lamp == lamps_.end()) return false;
   lamp->ChangeLightState(!lamp->lightState);

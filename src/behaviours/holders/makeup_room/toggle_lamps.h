@@ -19,7 +19,7 @@ class ToggleLamps {
 
   bool Has(const Handle<Collider2D>& collider) const;
   // Switches the lamp that has this collider, and answers whether there is one.
-  bool Toggle(const Handle<Collider2D>& collider);
+  bool TriggerLightHandle(const Handle<Collider2D>& collider);
   // Gives each lamp the look of its state again.
   void Refresh();
 

@@ -60,7 +60,9 @@ Routine CathedralTopColorWindow_CB::Press(WindowBtnItem pane) {
   co_await NextFrame();
 
   if (!MATCH_RESULT.starts_with(sbInput)) sbInput.clear();
-  if (sbInput == MATCH_RESULT) co_await Open();
+  if (sbInput != MATCH_RESULT) co_return;
+  co_await NextFrame();
+  co_await Open();
 }
 
 Routine CathedralTopColorWindow_CB::Open() {

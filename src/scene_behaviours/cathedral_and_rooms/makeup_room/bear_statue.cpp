@@ -2,14 +2,13 @@
 
 #include "engine/physics/collider.h"
 #include "host/audio/audio_module.h"
+#include "interaction/kinds/name_of.h"
 #include "scene_behaviours/first_in.h"
 
 namespace kivo {
 namespace {
 
 constexpr int kStatueRisesSound = 24002;
-// By EBearState.
-constexpr std::array kStateTriggers = {"", "idle", "move", "show"};
 
 }  // namespace
 
@@ -21,7 +20,7 @@ void MakeupBearStatue_CB::SetUp() {
     ifCurAnimFinish = true;
     RiseIfPrintShows(animation);
   }));
-  WhenClicked(&MakeupBearStatue_CB::Dance);
+  WhenClicked(&MakeupBearStatue_CB::OnClickHandle);
   Listen(HVGameEvent::UPDATE_BEARPRINT_STATE, [this](bool shown) {
     ifTriggered = shown;
     RiseIfPrintShows(curDbAnim);
@@ -29,7 +28,7 @@ void MakeupBearStatue_CB::SetUp() {
   ChangeBearState(EBearState::idle);
 }
 
-void MakeupBearStatue_CB::Dance() {
+void MakeupBearStatue_CB::OnClickHandle() {
   if (!std::exchange(ifCurAnimFinish, false)) return;
   curDbAnim = BearAnims[index++ % BearAnims.size()];
   dbBear->Play(curDbAnim, 1);
@@ -43,14 +42,14 @@ void MakeupBearStatue_CB::RiseIfPrintShows(std::string_view dance) {
 
 void MakeupBearStatue_CB::ChangeBearState(EBearState state) {
   bearState = state;
-  amtBear->SetTrigger(kStateTriggers[static_cast<std::size_t>(state)]);
+  amtBear->SetTrigger(NameOf(state));
   if (state == EBearState::move) PlaySound(kStatueRisesSound);
   Run(ShowBearRoutine());
 }
 
 // One runs for each change of state, so the end of the rise is announced twice: a doubled flare.
 Routine MakeupBearStatue_CB::ShowBearRoutine() {
-  while (!amtBear->Finished("move")) co_await NextFrame();
+  while (!amtBear->Finished(NameOf(EBearState::move))) co_await NextFrame();
   Events().dispatch(HVGameEvent::BEAR_STATUE_MOVEUP_FINISHED);
 }
 

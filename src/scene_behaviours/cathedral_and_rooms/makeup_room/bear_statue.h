@@ -22,7 +22,7 @@ class MakeupBearStatue_CB final : public BearStatueBehaviour {
   EBearState BearState() const override { return bearState; }
 
  private:
-  void Dance();
+  void OnClickHandle();
   void RiseIfPrintShows(std::string_view dance);
   void ChangeBearState(EBearState state);
   Routine ShowBearRoutine();

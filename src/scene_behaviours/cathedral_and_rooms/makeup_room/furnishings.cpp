@@ -10,13 +10,13 @@ namespace kivo {
 
 void BearStatueCover_CB::SetUp() {
   Lights.Attach(At("light"));
-  WhenClicked([this](KivoGesture& gesture) { Lights.Toggle(gesture.FirstCollider); });
+  WhenClicked([this](KivoGesture& gesture) { Lights.TriggerLightHandle(gesture.FirstCollider); });
 }
 
 void MakeupMirrorLight_CB::SetUp() {
   Lights.Attach(At("light"));
   WhenClicked([this](KivoGesture& gesture) {
-    if (Lights.Toggle(gesture.FirstCollider)) {
+    if (Lights.TriggerLightHandle(gesture.FirstCollider)) {
       Events().dispatch(HVGameEvent::UPDATE_MAKEUPROOM_LIGHT_STATE);
     }
   });
@@ -40,10 +40,10 @@ void MakeupRoomMirror_CB::ReOrder(int baseOrder, bool ifSaveOrder) {
 
 void MakeupWall_CB::SetUp() {
   animators = Root().AllInChildren<Animator>();
-  WhenClicked(&MakeupWall_CB::Bubble);
+  WhenClicked(&MakeupWall_CB::OnClickHandle);
 }
 
-void MakeupWall_CB::Bubble() {
+void MakeupWall_CB::OnClickHandle() {
   if (animators.at(0)->IsIn(BUBBLE_ANIM_NAME)) return;
   for (const Handle<Animator>& animator : animators) animator->SetTrigger(BUBBLE_ANIM_NAME);
 }

@@ -52,7 +52,7 @@ class MakeupWall_CB final : public KivoCustomDecoratorBase {
   void SetUp() override;
 
  private:
-  void Bubble();
+  void OnClickHandle();
 
   std::vector<Handle<Animator>> animators;
 };

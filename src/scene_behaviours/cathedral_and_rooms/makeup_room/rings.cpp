@@ -28,7 +28,7 @@ void MakeupRoomRing_CB::OnClickHandle(KivoGesture& gesture) {
   if (gesture.FirstCollider == colRing) {
     Gui().ShowPanel(UIPanelID::RingMaker);
   } else {
-    Lights.Toggle(gesture.FirstCollider);
+    Lights.TriggerLightHandle(gesture.FirstCollider);
   }
 }
 
