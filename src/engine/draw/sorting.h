@@ -58,7 +58,6 @@ class SortedComponent : public DrawComponent {
  public:
   int SortingOrder() const { return key_.order; }
   void SetSortingOrder(int order) { key_.order = order; }
-  SortingLayer GetSortingLayer() const { return key_.layer; }
   void SetSortingLayer(SortingLayer layer) { key_.layer = layer; }
   SortKey Key() const { return key_; }
 

@@ -51,8 +51,6 @@ class Sprite {
   Rect Bounds() const { return {-pivot_ / kPixelsPerUnit, (size_ - pivot_) / kPixelsPerUnit}; }
   // The part of the frame that the texture holds.
   Rect Visible() const { return visible_; }
-  // The part that stretches; all of the frame unless the sprite has a border.
-  Rect Middle() const { return middle_; }
   // They cover all visible pixels without overlapping; opaque ones come first.
   const std::vector<Piece>& Pieces() const { return pieces_; }
   // Where a point of the frame lies in the texture, from its top left.
@@ -66,7 +64,6 @@ class Sprite {
   Vec2 size_{};
   Vec2 pivot_{};
   Rect visible_;
-  Rect middle_;
   std::vector<Piece> pieces_;
   Vec2 texelOrigin_{};
 };

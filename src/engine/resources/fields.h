@@ -59,9 +59,6 @@ class Fields {
   // Throws a FieldError at the first key on or below this value that nobody has read.
   void RejectUnread() const;
 
-  // Tells values apart, so that what is parsed from one can be cached under it.
-  const void* Identity() const { return value_; }
-
  private:
   struct Document;
 
