@@ -61,6 +61,7 @@ TEST_F(DriveTest, FailsWithTheLineAndTheReason) {
       {"expect pixel front #00ff00", "it is #ff0000"},
       {"expect visible front quickly", "\"quickly\" is not understood"},
       {"restart\nlift", "finger 1 is not down"},
+      {"unless exists front\n  tap asleep\nunless exists ghost\n  tap buried", ":5:   tap buried"},
       {"include loop.steps", "the includes never end"},
   };
   for (const auto& [steps, reason] : cases) EXPECT_THAT(Complaint(steps), HasSubstr(reason));

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "host/events/event_dispatcher.h"
-#include "host/progress/lost_items.h"
+#include "host/progress/earned_items.h"
 #include "host/progress/player_manager.h"
 #include "host/progress/puzzle_manager.h"
 #include "support/booted_game.h"
@@ -60,7 +60,7 @@ TEST_F(ProgressTest, TheBootCountsTheStartAndReturnsALostItem) {
   EXPECT_THAT(PuzzleManager::Instance().puzzleData.PuzzleValDict.Keys(), ElementsAre(1, 2));
 }
 
-TEST(LostItemsTest, AnItemIsInTheBagFromItsTakingToItsUse) {
+TEST(EarnedItemsTest, AnItemIsInTheBagFromItsTakingToItsUse) {
   // As the save files have them: item, taken, used.
   constexpr int kItems[][3] = {{11, 1, 8},   {12, 2, 9},   {13, 3, 10},  {14, 4, 11},  {15, 5, 6},
                                {16, 7, 14},  {17, 36, 13}, {18, 21, 16}, {19, 33, 17}, {20, 37, 15},
@@ -72,7 +72,7 @@ TEST(LostItemsTest, AnItemIsInTheBagFromItsTakingToItsUse) {
       progress.PuzzleValDict[taken] = taken_value;
       progress.PuzzleValDict[used] = used_value;
       PuzzleBagData bag;
-      ReturnLostItems(progress, bag);
+      MendBag(progress, bag);
       return std::ranges::count(bag.BagUnitIds, item);
     };
     EXPECT_EQ(returned("0", "0"), 0) << item;

@@ -17,16 +17,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool PlayLine(const ScriptLine& line, Stage& stage) {
-  try {
-    Vocabulary::Instance().RunStep(Words(line.text), stage);
-    if (TakeFaultCount() > 0) throw ScriptError("the game reported a fault");
-    return true;
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "{}: {}\n  {}\n", line.place, line.text, error.what());
-    Guarded([&] { stage.SavePicture("failure"); });
-    return false;
+// Answers how many of the following lines to skip.
+size_t PlayLine(const ScriptLine& line, Stage& stage) {
+  Words words(line.text);
+  if (words.Accept("unless")) {
+    const bool holds = Vocabulary::Instance().Check(words, stage).holds;
+    words.RequireEnd();
+    return holds ? line.blockSize : 0;
   }
+  Vocabulary::Instance().RunStep(words, stage);
+  if (TakeFaultCount() > 0) throw ScriptError("the game reported a fault");
+  return 0;
 }
 
 bool PlaySitting(const Sitting& sitting, const std::string& scene, const Options& options,
@@ -38,9 +39,7 @@ bool PlaySitting(const Sitting& sitting, const std::string& scene, const Options
                fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
     Stage stage(options, scene, shots);
-    for (const ScriptLine& line : sitting.lines) {
-      if (!PlayLine(line, stage)) return false;
-    }
+    if (!PlayLines(sitting.lines, stage)) return false;
   } catch (const std::exception& error) {
     fmt::print(stderr, "the game did not start: {}\n", error.what());
     return false;
@@ -56,6 +55,19 @@ bool Passed(pid_t child) {
 }
 
 }  // namespace
+
+bool PlayLines(const std::vector<ScriptLine>& lines, Stage& stage) {
+  for (auto line = lines.begin(); line != lines.end(); ++line) {
+    try {
+      line += PlayLine(*line, stage);
+    } catch (const std::exception& error) {
+      fmt::print(stderr, "{}: {}\n  {}\n", line->place, line->text, error.what());
+      Guarded([&] { stage.SavePicture("failure"); });
+      return false;
+    }
+  }
+  return true;
+}
 
 bool Play(const Script& script, Options options, const fs::path& shots) {
   std::optional<TemporaryFolder> temporary;

@@ -90,17 +90,52 @@ void ReadStep(const Source& source, const std::string& line, const std::string& 
   words.RequireEnd();
 }
 
+// The "unless" lines of one file whose blocks have not ended yet, innermost last.
+class OpenBlocks {
+ public:
+  explicit OpenBlocks(Script& script) : script_(script) {}
+
+  // To be called before the line is read: it ends the blocks that it is not indented under.
+  void Meet(const std::string& line) {
+    Words words(line);
+    if (words.AtEnd()) return;
+    const size_t indent = line.find_first_not_of(' ');
+    EndFrom(indent);
+    if (words.Accept("unless")) open_.push_back({indent, script_.sittings.size(), Lines().size()});
+  }
+
+  void EndFrom(size_t indent) {
+    for (; !open_.empty() && open_.back().indent >= indent; open_.pop_back()) {
+      const Block& block = open_.back();
+      if (block.sitting != script_.sittings.size()) throw ScriptError("a block cannot restart");
+      Lines()[block.head].blockSize = Lines().size() - block.head - 1;
+    }
+  }
+
+ private:
+  struct Block {
+    size_t indent, sitting, head;
+  };
+
+  std::vector<ScriptLine>& Lines() { return script_.sittings.back().lines; }
+
+  Script& script_;
+  std::vector<Block> open_;
+};
+
 void ReadFile(const Source& source, Script& script) {
   std::ifstream stream(source.file);
   if (!stream || fs::is_directory(source.file)) {
     throw ScriptError(fmt::format("cannot read {}", source.file.string()));
   }
+  OpenBlocks blocks(script);
   int number = 0;
   for (std::string line; std::getline(stream, line);) {
     std::string place = fmt::format("{}:{}", source.file.string(), ++number);
     if (source.depth > 0) place += fmt::format(" (from {})", source.includedFrom);
     try {
       if (!line.starts_with("#!")) {
+        blocks.Meet(line);
         ReadStep(source, line, place, script);
       } else if (source.depth == 0) {
         ReadHeader(Words(line.substr(2)), script);
@@ -111,6 +146,7 @@ void ReadFile(const Source& source, Script& script) {
       throw PlacedError(fmt::format("{}: {}", place, error.what()));
     }
   }
+  blocks.EndFrom(0);
 }
 
 }  // namespace

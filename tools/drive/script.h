@@ -11,6 +11,8 @@ struct ScriptLine {
   std::string text;
   // "file:line", followed by the places that included the file.
   std::string place;
+  // How many of the following lines stand in the block of this one, an "unless".
+  size_t blockSize = 0;
 };
 
 // The steps that one process plays: from the start, or a restart, to the next restart.

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "host/native/routine_utils.h"
-#include "host/progress/lost_items.h"
+#include "host/progress/earned_items.h"
 #include "host/progress/player_manager.h"
 #include "host/progress/puzzle_manager.h"
 #include "host/tables/data_manager.h"
@@ -22,7 +22,7 @@ void AssetbundleModule::StartStep() {
   PlayerManager& player = PlayerManager::Instance();
   player.LoadPlayerData();
   PuzzleManager::Instance().LoadPlayerData();
-  ReturnLostItems(PuzzleManager::Instance().puzzleData, player.playerData.Bag);
+  MendBag(PuzzleManager::Instance().puzzleData, player.playerData.Bag);
 
   int& starts = player.playerData.enterGameTimes;
   if (starts < std::numeric_limits<int>::max()) ++starts;

@@ -45,7 +45,14 @@ bool SaveFile::Read(const std::function<void(std::string_view)>& parse) const {
 void SaveFile::Write(std::string_view text, FileSystem& files) const {
   if (const std::error_code error = files.Replace(Path(), text)) {
     Tell("cannot save " + Path().string() + ": " + error.message());
+    return;
   }
+  OnWritten()();
+}
+
+Signal<>& SaveFile::OnWritten() {
+  static Signal<> written;
+  return written;
 }
 
 }  // namespace kivo

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/signal.h"
 #include "host/save/file_system.h"
 #include "host/save/save_data.h"
 #include "host/util/singleton.h"
@@ -24,6 +25,9 @@ class SaveFile {
   bool Read(const std::function<void(std::string_view)>& parse) const;
   // Replaces the file. After a failure it is as it was.
   void Write(std::string_view text, FileSystem& files) const;
+
+  // Fires each time that any save file has been replaced.
+  static Signal<>& OnWritten();
 
  private:
   std::filesystem::path name_;

@@ -45,6 +45,8 @@ void BaseAdapter::Reload(std::vector<Item> items, std::vector<std::string> keys,
   MoveOriginalsOut();
   if (reloadType == Clear) ClearView();
   if (reloadType == Remove) RemoveViewsNotIn(items);
+  // An owner that only ever adds destroys the views of the items that leave itself.
+  if (reloadType == Add) std::erase(viewList, nullptr);
 
   std::vector<Change> modifyList;
   for (int i = 0; i < std::ssize(items); ++i) {

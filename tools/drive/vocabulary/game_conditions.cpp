@@ -1,9 +1,12 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "drive/scrolling.h"
 #include "drive/unit_target.h"
 #include "drive/vocabulary.h"
 #include "engine/scene/node.h"
+#include "host/progress/earned_items.h"
 #include "host/progress/player_manager.h"
 #include "host/progress/puzzle_manager.h"
 #include "host/tables/rows.h"
@@ -14,6 +17,7 @@ namespace kivo {
 namespace {
 
 constexpr float kCameraGivePixels = 5;
+constexpr EPuzzleEvent kLastPuzzleStep = EPuzzleEvent::FOUND_GRID_TIP;
 
 template <class Enum>
 Enum TakeEnum(Words& words, std::string_view what) {
@@ -48,17 +52,33 @@ Finding CameraAt(Words& words, Stage&) {
 }
 
 // Asking PuzzleManager itself would enter the key.
+bool IsDone(int key) {
+  return PuzzleManager::Instance().puzzleData.PuzzleValDict.Get(key) == PuzzleManager::VAL_TRUE;
+}
+
+Finding AllPuzzles() {
+  for (int key = 1; key <= static_cast<int>(kLastPuzzleStep); ++key) {
+    if (!IsDone(key)) return {false, fmt::format("step {} is not done", key)};
+  }
+  return {true, "all are done"};
+}
+
 Finding Puzzle(Words& words, Stage&) {
-  const int key = static_cast<int>(TakeEnum<EPuzzleEvent>(words, "a puzzle step"));
-  const bool done =
-      PuzzleManager::Instance().puzzleData.PuzzleValDict.Get(key) == PuzzleManager::VAL_TRUE;
+  if (words.Accept("all")) return AllPuzzles();
+  const bool done = IsDone(static_cast<int>(TakeEnum<EPuzzleEvent>(words, "a puzzle step")));
   return {done, done ? "it is done" : "it is not done"};
 }
 
 Finding Bag(Words& words, Stage&) {
   const std::vector<int>& items = PlayerManager::Instance().playerData.Bag.BagUnitIds;
+  const std::string seen = fmt::format("the bag holds [{}]", fmt::join(items, ", "));
+  if (words.Accept("as-earned")) {
+    const std::vector<int> earned = EarnedItems(PuzzleManager::Instance().puzzleData);
+    return {std::ranges::is_permutation(items, earned),
+            fmt::format("{}, and [{}] is earned", seen, fmt::join(earned, ", "))};
+  }
   return {words.Accept("empty") ? items.empty() : InBag(TakeEnum<EBagItem>(words, "a bag item")),
-          fmt::format("the bag holds [{}]", fmt::join(items, ", "))};
+          seen};
 }
 
 Finding Day(Words&, Stage&) { return {IsDay(), IsDay() ? "it is day" : "it is night"}; }

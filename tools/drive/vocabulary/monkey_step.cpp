@@ -121,6 +121,11 @@ void InspectPanels() {
   }
 }
 
+Finding BagAsEarned(Stage& stage) {
+  Words condition("bag as-earned");
+  return Vocabulary::Instance().Check(condition, stage);
+}
+
 void LetMonkeyPlay(Words& words, Stage& stage) {
   float seconds = words.TakeNumber("the seconds");
   std::set<std::string> avoided;
@@ -130,12 +135,16 @@ void LetMonkeyPlay(Words& words, Stage& stage) {
     } while (!words.AtEnd());
   }
   const Inspector inspector;
+  // A given save may hold items that were never taken, and so can be taken again.
+  const bool honestBag = BagAsEarned(stage).holds;
   for (; seconds > 0 && !stage.HasQuit(); seconds -= kBoutSeconds) {
     Monkey(stage, avoided).Play(std::min(seconds, kBoutSeconds));
     stage.Wait(kSettleSeconds);
     inspector.Inspect();
     InspectHud();
     InspectPanels();
+    if (const Finding bag = BagAsEarned(stage); honestBag && !bag.holds)
+      throw ScriptError(bag.seen);
   }
 }
 

@@ -1,4 +1,4 @@
-#include "host/progress/lost_items.h"
+#include "host/progress/earned_items.h"
 
 #include <algorithm>
 
@@ -36,17 +36,27 @@ constexpr Journey kJourneys[] = {
     {EBagItem::Shoes, MOLE_SHOES_COLLECTED, PUZZLE_SHOES_TRIGGERED},
 };
 
+bool Reached(const PuzzleData& progress, EPuzzleEvent key) {
+  return progress.PuzzleValDict.Get(static_cast<int>(key)) == PuzzleManager::VAL_TRUE;
+}
+
 }  // namespace
 
-void ReturnLostItems(const PuzzleData& progress, PuzzleBagData& bag) {
-  const auto reached = [&](EPuzzleEvent key) {
-    return progress.PuzzleValDict.Get(static_cast<int>(key)) == PuzzleManager::VAL_TRUE;
-  };
+std::vector<int> EarnedItems(const PuzzleData& progress) {
+  std::vector<int> items;
   for (const auto& [item, taken, used] : kJourneys) {
-    const int id = static_cast<int>(item);
-    if (reached(taken) && !reached(used) && std::ranges::count(bag.BagUnitIds, id) == 0) {
-      bag.BagUnitIds.push_back(id);
-    }
+    if (Reached(progress, taken) && !Reached(progress, used))
+      items.push_back(static_cast<int>(item));
+  }
+  return items;
+}
+
+void MendBag(const PuzzleData& progress, PuzzleBagData& bag) {
+  for (const Journey& journey : kJourneys) {
+    if (Reached(progress, journey.used)) std::erase(bag.BagUnitIds, journey.item);
+  }
+  for (const int item : EarnedItems(progress)) {
+    if (std::ranges::count(bag.BagUnitIds, item) == 0) bag.BagUnitIds.push_back(item);
   }
 }
 
