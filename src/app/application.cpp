@@ -22,6 +22,7 @@
 #include "platform/graphics/image_files.h"
 #include "platform/graphics/offscreen_gpu.h"
 #include "platform/graphics/ttf_glyph_source.h"
+#include "platform/heap.h"
 #include "platform/openal_output.h"
 #include "platform/system.h"
 #include "platform/window/game_window.h"
@@ -97,6 +98,7 @@ Application::Application(const Options& options) : options_(options) {
   // Off from the first: the chatter of the splash would bury the one line that tells of trouble.
   Log::SetEnabled(false);
   if (options.log) Log::KeepOn();
+  PreferHugePages();
   OpenFolders(options);
   DescribeDevice(options);
   Random() = RandomSource(

@@ -18,13 +18,12 @@ namespace {
 constexpr size_t kQueuedBuffers = 8;
 constexpr int kBuffersPerSecond = 4;
 
-// Shared with the voices, which may outlive the output when the game shuts down.
 using Context = std::shared_ptr<ALCcontext>;
 
 class StreamedVoice final : public Voice {
  public:
-  StreamedVoice(Context context, ALuint source, const AudioClip& clip)
-      : context_(std::move(context)),
+  StreamedVoice(const Context& context, ALuint source, const AudioClip& clip)
+      : context_(context),
         source_(source),
         reader_(clip),
         format_(clip.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16),
@@ -34,11 +33,13 @@ class StreamedVoice final : public Voice {
   }
 
   ~StreamedVoice() override {
+    if (context_.expired()) return;
     alDeleteSources(1, &source_);
     alDeleteBuffers(buffers_.size(), buffers_.data());
   }
 
   bool Update(const Settings& settings) override {
+    if (context_.expired()) return false;
     alSourcef(source_, AL_GAIN, settings.gain);
     alSourcef(source_, AL_PITCH, settings.pitch);
     // Read before the queue is touched: a source that runs dry meanwhile is restarted next frame,
@@ -72,7 +73,7 @@ class StreamedVoice final : public Voice {
     }
   }
 
-  Context context_;
+  std::weak_ptr<ALCcontext> context_;  // A voice outlives the device when the game shuts down.
   ALuint source_;
   SampleReader reader_;
   ALenum format_;

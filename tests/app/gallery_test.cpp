@@ -5,6 +5,8 @@
 
 #include "app/application.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/gpu.h"
+#include "engine/draw/graphics.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/draw/text/text_mesh.h"
 #include "engine/input/fingers.h"
@@ -155,6 +157,14 @@ TEST_F(Gallery, AFingerDragsTheCardsWithinTheirTray) {
     Fingers::Move(0, finger -= Vec2(10, 0));
   }
   ExpectColors({{-650, 380, kGreen, "dragged along"}, {-820, 380, kWall, "clipped"}});
+}
+
+TEST_F(Gallery, ADamagedTextureIsRefused) {
+  const std::string png = *Resources::Read("textures/scenes-0.png");
+  Gpu& gpu = *Graphics::Current().gpu;
+  EXPECT_TRUE(gpu.UploadPng(png));
+  EXPECT_FALSE(gpu.UploadPng(png.substr(0, png.size() / 2)));
+  EXPECT_FALSE(gpu.UploadPng("no picture"));
 }
 
 TEST_F(Gallery, TexturesLoadWhenDrawnAndGoWhenUnused) {

@@ -17,78 +17,140 @@
 namespace kivo {
 namespace {
 
-template <class Values, class Figure>
-auto Median(Values values, Figure figure) {
+constexpr float kIdleSeconds = 2;
+constexpr int kMostFramesAcross = 60 * 60;
+
+template <class Range, class Figure>
+auto Median(const Range& range, Figure figure) {
+  std::vector values(range.begin(), range.end());
   const auto middle = values.begin() + std::ssize(values) / 2;
   std::ranges::nth_element(values, middle, {}, figure);
   return std::invoke(figure, *middle);
 }
 
-const KivoHolderRoleNew& SomeCharacterHere() {
+template <class Range, class Figure>
+auto Most(const Range& range, Figure figure) {
+  return std::invoke(figure, std::ranges::max(range, {}, figure));
+}
+
+// Null when nobody is here.
+const KivoHolderRoleNew* CharacterHere() {
   for (const Handle<KivoHolderRoleNew>& role : KivoHolderRoleNew::AllRoles()) {
-    if (role->IsUpright() && role->UnitInScene() == Interaction().CurScene.Get()) return *role;
+    if (role && role->UnitInScene() == Interaction().CurScene.Get()) return role.Get();
   }
-  throw ScriptError("the location has no character to carry");
+  return nullptr;
 }
 
 }  // namespace
+
+// Stands between the engine and the device for as long as it lasts.
+class Bench::CountingGpu final : public Gpu {
+ public:
+  CountingGpu() : device_(*std::exchange(Graphics::Current().gpu, this)) {}
+  ~CountingGpu() override { Graphics::Current().gpu = &device_; }
+
+  std::unique_ptr<GpuTexture> Upload(const Bitmap& bitmap) override {
+    return device_.Upload(bitmap);
+  }
+  std::unique_ptr<GpuTexture> UploadPng(std::string_view bytes) override {
+    return device_.UploadPng(bytes);
+  }
+  void Draw(const DrawList& list, GpuTexture* target) override {
+    drawCalls += std::ssize(list.Batches());
+    device_.Draw(list, target);
+  }
+  Bitmap Read(GpuTexture* source) override { return device_.Read(source); }
+
+  int drawCalls = 0;
+
+ private:
+  Gpu& device_;
+};
 
 double NowMs() {
   const auto now = std::chrono::steady_clock::now().time_since_epoch();
   return std::chrono::duration<double, std::milli>(now).count();
 }
 
-Bench::Bench(Stage& stage) : stage_(stage), frameStartMs_(NowMs()) {
+Bench::Bench(Stage& stage) : stage_(stage), gpu_(std::make_unique<CountingGpu>()) {
+  stage.beforeFrame.Add(Bind(this, &Bench::BeginFrame));
   FrameLoop::On(FrameLoop::Phase::Draw).Add(Bind(this, &Bench::Draw));
+  stage.afterFrame.Add(Bind(this, &Bench::EndFrame));
 }
 
-// All that lies between two drawings counts as the step, the scripted finger's own work included.
-void Bench::Draw() {
-  const double drawStartMs = NowMs();
-  const auto drawCalls = static_cast<int>(DrawScreen().Batches().size());
-  frames_.push_back({drawStartMs - frameStartMs_, NowMs() - drawStartMs, drawCalls,
-                     AllocationCount() - allocationsBefore_});
+Bench::~Bench() = default;
+
+void Bench::BeginFrame() {
+  gpu_->drawCalls = 0;
   allocationsBefore_ = AllocationCount();
   frameStartMs_ = NowMs();
 }
 
-void Bench::Do(std::string_view step) { Vocabulary::Instance().RunStep(Words(step), stage_); }
+void Bench::Draw() {
+  const double startMs = NowMs();
+  DrawScreen();
+  drawMs_ = NowMs() - startMs;
+}
 
-LocationFigures Bench::Measure(const std::vector<std::string>& wayIn) {
-  const auto total = [](const Frame& frame) { return frame.stepMs + frame.drawMs; };
-  LocationFigures figures;
+void Bench::EndFrame() {
+  frames_.push_back({NowMs() - frameStartMs_ - drawMs_, drawMs_, gpu_->drawCalls,
+                     AllocationCount() - allocationsBefore_});
+}
 
-  TakeFrames();
-  for (const std::string& step : wayIn) Do(step);
-  figures.buildMs = total(std::ranges::max(TakeFrames(), {}, total));
+void Bench::Do(std::initializer_list<std::string> steps) {
+  for (const std::string& step : steps) {
+    try {
+      Vocabulary::Instance().RunStep(Words(step), stage_);
+    } catch (const ScriptError& error) {
+      throw ScriptError(step + ": " + error.what());
+    }
+  }
+}
 
-  stage_.Wait(2);
-  std::vector<Frame> frames = TakeFrames();
-  figures.idleAllocations = Median(frames, &Frame::allocations);
-  figures.worstFrameMs = total(std::ranges::max(frames, {}, total));
+Figures Bench::MeasureScreen() {
+  frames_.clear();
+  stage_.Wait(kIdleSeconds);
+  return {.stepMs = Median(frames_, &Frame::stepMs),
+          .drawMs = Median(frames_, &Frame::drawMs),
+          .worstFrameMs = Most(frames_, &Frame::TotalMs),
+          .drawCalls = Most(frames_, &Frame::drawCalls),
+          .idleAllocations = Median(frames_, &Frame::allocations)};
+}
 
+Figures Bench::MeasureLocation() {
+  Do({"wait until panel Loading", "wait until not panel Loading", "expect panel KivoInteract"});
+  const double buildMs = frames_.back().TotalMs();
+
+  Figures figures = MeasureScreen();
+  figures.buildMs = buildMs;
+  if (!CharacterHere()) Do({"haul finn to @50%,20%", "close drawer", "wait 1"});
+  const std::string name = CharacterHere()->KivoUnitCfg().unitName;
+  Do({"show " + name, "hold " + name});
+
+  const auto firstCarrying = std::ssize(frames_);
   CarryACharacterAcross();
-  frames = TakeFrames();
-  figures.stepMs = Median(frames, &Frame::stepMs);
-  figures.drawMs = Median(frames, &Frame::drawMs);
-  figures.drawCalls = std::ranges::max(frames, {}, &Frame::drawCalls).drawCalls;
-  figures.worstFrameMs = std::max(figures.worstFrameMs, total(std::ranges::max(frames, {}, total)));
+  const auto carrying = std::span(frames_).subspan(firstCarrying);
+  figures.stepMs = Median(carrying, &Frame::stepMs);
+  figures.drawMs = Median(carrying, &Frame::drawMs);
+
+  Do({"move to @50%,40%", "lift", "wait 1"});
+  figures.worstFrameMs = Most(frames_, &Frame::TotalMs);
+  figures.drawCalls = Most(frames_, &Frame::drawCalls);
   return figures;
 }
 
+// Only something that is being carried scrolls the view from the screen's edge.
 void Bench::CarryACharacterAcross() {
-  const KivoHolderRoleNew& role = SomeCharacterHere();
-  const std::string at = "@" + role.KivoUnitCfg().unitName;
-  Do("show " + role.KivoUnitCfg().unitName);
-  Do("mark " + role.KivoUnitCfg().unitName + " as " + role.KivoUnitCfg().unitName);
-  Do("hold " + at);
-  TakeFrames();
-  // Just inside the bands at the edges, where the view scrolls gently.
-  for (const char* goal : {"@14%,30%", "@86%,30%", "@50%,20%"}) {
-    Do(std::string("move to ") + goal + " in 1");
-    Do("wait 2");
-  }
-  Do("lift");
+  const Vec2 ends = RestingRange();
+  const auto carry = [this](const std::string& edge, const auto& hasArrived) {
+    Do({"move to " + edge + " in 1"});
+    for (int frame = 0; !hasArrived(); ++frame) {
+      if (frame == kMostFramesAcross) throw ScriptError("the character is not being carried");
+      stage_.Step();
+    }
+  };
+  carry("@10%,50%", [&] { return CameraX() <= ends.x + 0.1f; });
+  carry("@90%,50%", [&] { return CameraX() >= ends.y - 0.1f; });
 }
 
 double Bench::FloorMs() {
@@ -104,13 +166,12 @@ double Bench::FloorMs() {
              {{size.x, 0}, size, white},
              {size, {size.x, 0}, white},
              {{0, size.y}, {0, 0}, white}}});
-  Gpu& gpu = *Graphics::Current().gpu;
-  list.LoadTextures(gpu);
+  list.LoadTextures(*gpu_);
 
-  std::vector<double> times(200);
+  std::vector<double> times(300);
   for (double& time : times) {
     const double start = NowMs();
-    gpu.Draw(list, nullptr);
+    gpu_->Draw(list, nullptr);
     time = NowMs() - start;
   }
   return Median(times, std::identity());

@@ -24,7 +24,9 @@ Stage::Stage(const Options& options, const std::string& scene, std::filesystem::
 
 void Stage::Step() {
   picture_.reset();
+  beforeFrame();
   application_.Step();
+  afterFrame();
   if (TakeFaultCount() > 0) throw ScriptError("the game reported a fault");
 }
 

@@ -9,6 +9,7 @@
 #include "app/application.h"
 #include "drive/hand.h"
 #include "engine/core/object.h"
+#include "engine/core/signal.h"
 
 namespace kivo {
 
@@ -35,6 +36,9 @@ class Stage : public Object {
   bool HasQuit() const { return application_.HasQuit(); }
 
   Hand hand{*this};
+  // Only the game runs between these two.
+  Signal<> beforeFrame;
+  Signal<> afterFrame;
   // The screen positions that "mark" steps have noted, by name.
   std::map<std::string, Vec2> marks;
   // For each finger that is down, the way from it to the point that it brings onto a goal.

@@ -46,9 +46,11 @@ const DrawList& DrawScreen() {
   }
 
   if (Gpu* gpu = Graphics::Current().gpu) {
+    // The textures of the place that was left go before those of the next one come.
+    list.MarkTexturesUsed();
+    Texture::DropUnused(std::exchange(pass.screensToKeep, kScreensToKeepTextures));
     list.LoadTextures(*gpu);
     gpu->Draw(list, nullptr);
-    Texture::EndScreen(std::exchange(pass.screensToKeep, kScreensToKeepTextures));
   }
   return list;
 }

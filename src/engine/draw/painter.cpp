@@ -3,6 +3,11 @@
 #include "engine/draw/pass/boxes.h"
 
 namespace kivo {
+namespace {
+
+constexpr Pixel kWhite{255, 255, 255, 255};
+
+}  // namespace
 
 void Painter::DrawSprite(const Sprite& sprite, const Affine& toWorld, Color color) {
   DrawPart(sprite, {Vec2(0), sprite.Size()}, sprite.Bounds(), toWorld, color);
@@ -15,15 +20,21 @@ void Painter::DrawPart(const Sprite& sprite, const Rect& part, const Rect& box,
   const Affine toBox{{scale.x, 0}, {0, scale.y}, box.min - part.min * scale};
   const Affine toView = worldToView_ * toWorld * toBox;
 
-  // Turned pieces would leave pinholes where the corner of one meets the side of another.
-  const Sprite::Piece whole{sprite.Visible()};
   const bool turned = toView.x.y != 0 || toView.y.x != 0;
-  for (const Sprite::Piece& piece : turned ? std::span(&whole, 1) : std::span(sprite.Pieces())) {
-    const Rect area = Intersection(piece.area, part);
-    if (!HasArea(area)) continue;
-    std::array<Vec2, 4> corners = Corners(area);
+  if (!turned && sprite.IsOpaque() && ToPixel(color * tint_) == kWhite) {
+    const Rect area = Intersection(sprite.Visible(), part);
+    const Vec2 from = toView * area.min, to = toView * area.max;
+    list_.Cover({glm::min(from, to), glm::max(from, to)}, state_);
+  }
+
+  // Turned pieces would leave pinholes where the corner of one meets the side of another.
+  const bool asOne = turned && sprite.Whole();
+  for (Sprite::Piece piece : asOne ? std::span(&*sprite.Whole(), 1) : std::span(sprite.Pieces())) {
+    piece.area = Intersection(piece.area, part);
+    if (!HasArea(piece.area)) continue;
+    std::array<Vec2, 4> corners = Corners(piece.area);
     for (Vec2& corner : corners) corner = toView * corner;
-    Emit(sprite, {area, piece.opaque}, corners, color);
+    Emit(sprite, piece, corners, color);
   }
 }
 
@@ -31,12 +42,13 @@ void Painter::DrawQuad(const Sprite& sprite, const Rect& part, const std::array<
                        Color color) {
   std::array<Vec2, 4> inView = corners;
   for (Vec2& corner : inView) corner = worldToView_ * corner;
-  Emit(sprite, {part}, inView, color);
+  Sprite::Piece piece = sprite.Whole().value();
+  piece.area = part;
+  Emit(sprite, piece, inView, color);
 }
 
 void Painter::Emit(const Sprite& sprite, const Sprite::Piece& piece,
                    const std::array<Vec2, 4>& inView, Color color) {
-  constexpr Pixel kWhite{255, 255, 255, 255};
   const Pixel pixel = ToPixel(color * tint_);
 
   BatchState state = state_;
@@ -48,7 +60,7 @@ void Painter::Emit(const Sprite& sprite, const Sprite::Piece& piece,
 
   const std::array<Vec2, 4> inFrame = Corners(piece.area);
   Quad quad;
-  for (int i = 0; i < 4; ++i) quad[i] = {inView[i], sprite.Texel(inFrame[i]), pixel};
+  for (int i = 0; i < 4; ++i) quad[i] = {inView[i], piece.Texel(inFrame[i]), pixel};
   list_.Add(sprite.GetTexture(), state, quad);
 }
 

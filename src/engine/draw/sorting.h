@@ -50,6 +50,8 @@ class DrawComponent : public Component {
   virtual void Affect(DrawScope&) const {}
   // Renderers and masks put themselves in the queue.
   virtual void Enqueue(DrawQueue&) {}
+
+  DrawComponent* AsDrawComponent() final { return this; }
 };
 
 // Something with a place in the drawing order.

@@ -71,15 +71,23 @@ class SpriteIndex {
     sprite->pivot_ = fields["pivot"].AsVec2(sprite->size_ / 2.f);
     sprite->visible_ = {offset, offset + extent};
     const Vec2 origin(corner.x - offset.x, corner.y + extent.y + offset.y);
-    sprite->texelOrigin_ = origin;
+    sprite->whole_ = {sprite->visible_, false, origin};
+    sprite->opaque_ = fields["opaque"].AsBool(false);
 
     for (const Fields& piece : fields["pieces"].Items()) {
       const auto [topLeft, size] = Pairs(piece);
       const Vec2 min = Vec2(topLeft.x - origin.x, origin.y - topLeft.y - size.y);
-      sprite->pieces_.push_back({{min, min + size}, piece.Items().at(4).AsBool()});
+      const std::vector<Fields> items = piece.Items();
+      Sprite::Piece& made = sprite->pieces_.emplace_back(
+          Sprite::Piece{{min, min + size}, items.at(4).AsBool(), origin});
+      if (items.size() > 5) {
+        made.texelsPerColumn = items.at(6).AsFloat();
+        made.texelOrigin = items[5].AsVec2() + Vec2(-min.x * made.texelsPerColumn, min.y + size.y);
+        sprite->whole_.reset();
+      }
     }
     if (sprite->pieces_.empty()) {
-      sprite->pieces_.push_back({sprite->visible_, fields["opaque"].AsBool(false)});
+      sprite->pieces_.push_back({sprite->visible_, sprite->opaque_, origin});
     }
     std::ranges::stable_partition(sprite->pieces_, &Sprite::Piece::opaque);
     return sprite;
@@ -116,8 +124,8 @@ SpriteRef Sprite::Create(TextureRef texture, Rect rect, Vec2 pivot) {
   sprite->size_ = rect.Size();
   sprite->pivot_ = pivot * rect.Size();
   sprite->visible_ = {Vec2(0), rect.Size()};
-  sprite->pieces_ = {{sprite->visible_}};
-  sprite->texelOrigin_ = {rect.min.x, texture->Height() - rect.min.y};
+  sprite->whole_ = {sprite->visible_, false, {rect.min.x, texture->Height() - rect.min.y}};
+  sprite->pieces_ = {*sprite->whole_};
   sprite->texture_ = std::move(texture);
   return sprite;
 }
@@ -135,7 +143,7 @@ const SpriteRef& Sprite::White() {
     // Only the middle, so that filtering never reaches the texture's edge.
     auto sprite = std::make_shared<Sprite>(
         *Create(Texture::FromBitmap(std::move(bitmap)), {Vec2(1), Vec2(3)}));
-    sprite->pieces_.front().opaque = true;
+    sprite->opaque_ = sprite->pieces_.front().opaque = true;
     return sprite;
   }();
   return white;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,14 @@ class Sprite {
   struct Piece {
     Rect area;
     bool opaque = false;
+    // The pieces of wide scenery lie each in a place of its own, a plain one as a single column.
+    Vec2 texelOrigin{};
+    float texelsPerColumn = 1;
+
+    // Where a point of the frame lies in the texture, from its top left.
+    Vec2 Texel(Vec2 point) const {
+      return {texelOrigin.x + point.x * texelsPerColumn, texelOrigin.y - point.y};
+    }
   };
 
   // The packaged sprite at a path, or null. Its texture is not read until it is drawn.
@@ -51,10 +60,12 @@ class Sprite {
   Rect Bounds() const { return {-pivot_ / kPixelsPerUnit, (size_ - pivot_) / kPixelsPerUnit}; }
   // The part of the frame that the texture holds.
   Rect Visible() const { return visible_; }
+  // Whether nothing shows through any of that part.
+  bool IsOpaque() const { return opaque_; }
   // They cover all visible pixels without overlapping; opaque ones come first.
   const std::vector<Piece>& Pieces() const { return pieces_; }
-  // Where a point of the frame lies in the texture, from its top left.
-  Vec2 Texel(Vec2 point) const { return {texelOrigin_.x + point.x, texelOrigin_.y - point.y}; }
+  // All that is visible as one piece. Nothing for wide scenery, which the texture holds in pieces.
+  const std::optional<Piece>& Whole() const { return whole_; }
 
  private:
   friend class SpriteIndex;
@@ -65,7 +76,8 @@ class Sprite {
   Vec2 pivot_{};
   Rect visible_;
   std::vector<Piece> pieces_;
-  Vec2 texelOrigin_{};
+  std::optional<Piece> whole_;
+  bool opaque_ = false;
 };
 
 }  // namespace kivo

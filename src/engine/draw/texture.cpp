@@ -69,35 +69,33 @@ DrawList& Texture::Record() {
 }
 
 void Texture::Load(Gpu& gpu) {
-  idleScreens_ = 0;
   if (!storage_) {
     storage_ = recorded_           ? gpu.Upload(Bitmap(width_, height_))
                : resource_.empty() ? gpu.Upload(bitmap_)
-                                   : gpu.Upload(ReadResource());
+                                   : UploadResource(gpu);
     Loaded().insert(this);
   }
   if (std::exchange(undrawn_, false)) {
+    recorded_->MarkTexturesUsed();
     recorded_->LoadTextures(gpu);
     gpu.Draw(*recorded_, storage_.get());
     recorded_->Reset({}, {});  // Lets go of the textures that it showed.
   }
 }
 
-Bitmap Texture::ReadResource() {
+std::unique_ptr<GpuTexture> Texture::UploadResource(Gpu& gpu) {
   const std::optional<std::string> bytes = Resources::Read(resource_);
-  ImageDecoder* decoder = Graphics::Current().images;
-  std::optional<Bitmap> bitmap;
-  if (bytes && decoder) bitmap = decoder->Decode(*bytes, ImageDecoder::Alpha::Premultiplied);
-  if (!bitmap) {
+  std::unique_ptr<GpuTexture> storage = bytes ? gpu.UploadPng(*bytes) : nullptr;
+  if (!storage) {
     ReportFault("cannot read the texture " + resource_);
-    bitmap.emplace(1, 1);
+    storage = gpu.Upload(Bitmap(1, 1));
   }
-  width_ = bitmap->width;
-  height_ = bitmap->height;
-  return std::move(*bitmap);
+  width_ = storage->Size().x;
+  height_ = storage->Size().y;
+  return storage;
 }
 
-void Texture::EndScreen(int screens) {
+void Texture::DropUnused(int screens) {
   std::erase_if(Loaded(), [screens](Texture* texture) {
     if (texture->resource_.empty() || texture->idleScreens_++ < screens) return false;
     texture->storage_.reset();

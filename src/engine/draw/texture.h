@@ -48,14 +48,17 @@ class Texture {
   // The device's copy; null while it is not loaded.
   GpuTexture* Storage() const { return storage_.get(); }
 
-  // For the draw pass, after each screen: drops the resources that the last `screens` did not use.
-  static void EndScreen(int screens);
+  // For the draw pass: the screen that is about to be drawn uses it.
+  void MarkUsed() { idleScreens_ = 0; }
+  // For the draw pass, once for each screen: drops the resources that the last `screens`, this one
+  // included, did not use.
+  static void DropUnused(int screens);
   // Drops every device copy, because the device is about to go.
   static void DropAll();
 
  private:
   Texture();
-  Bitmap ReadResource();
+  std::unique_ptr<GpuTexture> UploadResource(Gpu& gpu);
 
   int width_ = 0;
   int height_ = 0;

@@ -4,6 +4,7 @@
 
 namespace kivo {
 
+class DrawComponent;
 class Fields;
 class Node;
 
@@ -29,6 +30,9 @@ class Component : public Object {
   virtual void OnActiveChanged(bool /*active*/) {}
   // Called on an awake component just before it is freed, while its node's subtree is still whole.
   virtual void OnDestroy() {}
+
+  // A quick dynamic_cast for the draw pass, which asks every component in every frame.
+  virtual DrawComponent* AsDrawComponent() { return nullptr; }
 
  private:
   friend class Node;

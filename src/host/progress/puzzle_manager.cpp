@@ -15,8 +15,9 @@ PuzzleManager::PuzzleManager() {
 
 std::string PuzzleManager::operator[](EPuzzleEvent key) {
   const int number = static_cast<int>(key);
-  if (!puzzleData.PuzzleValDict.Contains(number)) puzzleData.PuzzleValDict[number] = VAL_FALSE;
-  return puzzleData.PuzzleValDict[number];
+  auto& values = puzzleData.PuzzleValDict;
+  if (!values.Contains(number)) values[number] = std::string(VAL_FALSE);
+  return values[number];
 }
 
 void PuzzleManager::Set(EPuzzleEvent key, std::string value) {

@@ -1,13 +1,16 @@
 #include "platform/graphics/gl_gpu.h"
 
+#include <algorithm>
 #include <glm/common.hpp>
 
 #include "engine/draw/pass/draw_list.h"
+#include "platform/graphics/png_reader.h"
 
 namespace kivo {
 namespace {
 
 constexpr int kStencilValues = 255;
+constexpr int kRowsPerBand = 16;
 
 void SetEnabled(GLenum capability, bool enabled) {
   enabled ? glEnable(capability) : glDisable(capability);
@@ -29,6 +32,35 @@ void SetStencil(const BatchState& state) {
   glStencilOp(GL_KEEP, GL_KEEP, marks ? GL_REPLACE : GL_KEEP);
 }
 
+// The software rasteriser fills upright quads four times as fast as others, but not in a tile of
+// the screen that a turned quad touches before the next flush. So flushes keep large fills apart
+// from those.
+class Flusher {
+ public:
+  explicit Flusher(glm::vec2 viewSize) : largeFill_(viewSize.x * viewSize.y * kLargeShare) {}
+
+  void Before(const Batch& batch) {
+    const bool turns = batch.turnedArea > 0;
+    const bool afterLargeFill = turns && !turned_ && filled_ > largeFill_;
+    const bool beforeLargeFill = !turns && turned_ && batch.uprightArea > largeFill_;
+    if (needed_ && (afterLargeFill || beforeLargeFill)) {
+      glFlush();
+      filled_ = 0;
+      turned_ = false;
+    }
+    filled_ += batch.uprightArea;
+    turned_ = turned_ || turns;
+  }
+
+ private:
+  static constexpr float kLargeShare = 0.3f;
+
+  bool needed_ = IsSoftwareRasteriser();
+  float largeFill_;
+  float filled_ = 0;  // Since the last flush, as is turned_.
+  bool turned_ = false;
+};
+
 }  // namespace
 
 GlGpu::GlGpu(glm::ivec2 screenPixels) {
@@ -44,6 +76,22 @@ std::unique_ptr<GpuTexture> GlGpu::Upload(const Bitmap& bitmap) {
   return std::make_unique<GlTexture>(bitmap);
 }
 
+// A few rows at a time: a whole backdrop on its way would take as much memory again as the texture.
+std::unique_ptr<GpuTexture> GlGpu::UploadPng(std::string_view bytes) {
+  PngReader reader(bytes, GlTexture::IsBlueFirst());
+  const glm::ivec2 size = reader.Size();
+  if (size.y == 0) return nullptr;
+
+  auto texture = std::make_unique<GlTexture>(size);
+  std::vector<Pixel> band(size.x * kRowsPerBand);
+  for (int top = 0; top < size.y; top += kRowsPerBand) {
+    const auto rows = std::span(band).first(size.x * std::min(kRowsPerBand, size.y - top));
+    if (!reader.Read(rows)) return nullptr;
+    texture->Write(top, rows);
+  }
+  return texture;
+}
+
 void GlGpu::Draw(const DrawList& list, GpuTexture* target) {
   GlTexture& texture = OrScreen(target);
   glBindFramebuffer(GL_FRAMEBUFFER, texture.Framebuffer());
@@ -53,7 +101,9 @@ void GlGpu::Draw(const DrawList& list, GpuTexture* target) {
   glClear(GL_COLOR_BUFFER_BIT);
 
   int wipedRound = -1;
+  Flusher flusher(list.size);
   for (const Batch& batch : list.Batches()) {
+    flusher.Before(batch);
     const BatchState& state = batch.state;
     const bool stenciled = state.stencil != Stencil::None;
     glBindFramebuffer(GL_FRAMEBUFFER,
@@ -93,7 +143,7 @@ Bitmap GlGpu::Read(GpuTexture* source) { return OrScreen(source).Read(); }
 
 void GlGpu::ResizeScreen(glm::ivec2 pixels) {
   if (screen_ && screen_->Size() == pixels) return;
-  screen_ = std::make_unique<GlTexture>(Bitmap(pixels.x, pixels.y));
+  screen_ = std::make_unique<GlTexture>(pixels);
 }
 
 void GlGpu::Present(glm::ivec2 size, glm::ivec2 windowSize) {

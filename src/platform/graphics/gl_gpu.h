@@ -18,6 +18,7 @@ class GlGpu final : public Gpu {
   explicit GlGpu(glm::ivec2 screenPixels);
 
   std::unique_ptr<GpuTexture> Upload(const Bitmap& bitmap) override;
+  std::unique_ptr<GpuTexture> UploadPng(std::string_view bytes) override;
   void Draw(const DrawList& list, GpuTexture* target) override;
   Bitmap Read(GpuTexture* source) override;
 

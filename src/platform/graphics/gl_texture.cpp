@@ -2,49 +2,51 @@
 
 #include <GLES2/gl2ext.h>
 
+#include <algorithm>
 #include <cstring>
-#include <vector>
+#include <utility>
+
+#include "platform/heap.h"
 
 namespace kivo {
 namespace {
 
-// Mesa's software rasteriser is about four times faster with blue-first pixels.
-bool PrefersBlueFirst() {
+constexpr int kLargeArea = 1024 * 1024;
+
+bool largeOneFreed = false;
+
+GLenum Format() { return GlTexture::IsBlueFirst() ? GL_BGRA_EXT : GL_RGBA; }
+
+}  // namespace
+
+bool IsSoftwareRasteriser() {
   const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   return renderer && std::strstr(renderer, "llvmpipe");
 }
 
-void Store(glm::ivec2 size, GLenum format, const Pixel* pixels) {
-  glTexImage2D(GL_TEXTURE_2D, 0, format, size.x, size.y, 0, format, GL_UNSIGNED_BYTE, pixels);
-}
+// The software rasteriser is about four times faster with blue-first pixels.
+bool GlTexture::IsBlueFirst() { return IsSoftwareRasteriser(); }
 
-// Row by row: finding the memory for a whole second copy costs more than the swapping does.
-void StoreBlueFirst(const Bitmap& bitmap) {
-  Store({bitmap.width, bitmap.height}, GL_BGRA_EXT, nullptr);
-  std::vector<Pixel> row(bitmap.width);
-  for (int y = 0; y < bitmap.height; ++y) {
-    const Pixel* from = &bitmap.At(0, y);
-    for (Pixel& to : row) {
-      to = {from->b, from->g, from->r, from->a};
-      ++from;
-    }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, bitmap.width, 1, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
-                    row.data());
-  }
-}
-
-}  // namespace
-
-GlTexture::GlTexture(const Bitmap& bitmap) : size_(bitmap.width, bitmap.height) {
+GlTexture::GlTexture(glm::ivec2 size) : size_(size) {
+  if (std::exchange(largeOneFreed, false)) ReturnFreeMemory();
   glGenTextures(1, &id_);
   glBindTexture(GL_TEXTURE_2D, id_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  if (PrefersBlueFirst()) {
-    StoreBlueFirst(bitmap);
-  } else {
-    Store(size_, GL_RGBA, bitmap.pixels.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, Format(), size.x, size.y, 0, Format(), GL_UNSIGNED_BYTE, nullptr);
+}
+
+GlTexture::GlTexture(const Bitmap& bitmap) : GlTexture(glm::ivec2(bitmap.width, bitmap.height)) {
+  // Row by row: finding the memory for a whole second copy costs more than the swapping does.
+  std::vector<Pixel> row(bitmap.width);
+  const bool swaps = IsBlueFirst();
+  for (int y = 0; y < bitmap.height; ++y) {
+    std::transform(&bitmap.At(0, y), &bitmap.At(0, y) + bitmap.width, row.begin(),
+                   [swaps](Pixel p) {
+                     return swaps ? Pixel{p.b, p.g, p.r, p.a} : p;
+                   });
+    Write(y, row);
   }
 }
 
@@ -53,6 +55,13 @@ GlTexture::~GlTexture() {
   glDeleteFramebuffers(1, &stencilFramebuffer_);
   glDeleteRenderbuffers(1, &stencil_);
   glDeleteTextures(1, &id_);
+  if (size_.x * size_.y >= kLargeArea) largeOneFreed = true;
+}
+
+void GlTexture::Write(int top, std::span<const Pixel> rows) {
+  glBindTexture(GL_TEXTURE_2D, id_);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, size_.x, std::ssize(rows) / size_.x, Format(),
+                  GL_UNSIGNED_BYTE, rows.data());
 }
 
 GLuint GlTexture::Framebuffer() {

@@ -13,6 +13,10 @@ std::unique_ptr<GpuTexture> OffscreenGpu::Upload(const Bitmap& bitmap) {
   return Device().Upload(bitmap);
 }
 
+std::unique_ptr<GpuTexture> OffscreenGpu::UploadPng(std::string_view bytes) {
+  return Device().UploadPng(bytes);
+}
+
 void OffscreenGpu::Draw(const DrawList& list, GpuTexture* target) {
   Device().Draw(list, target);
   glFinish();

@@ -18,6 +18,7 @@ class OffscreenGpu final : public Gpu {
   ~OffscreenGpu() override;
 
   std::unique_ptr<GpuTexture> Upload(const Bitmap& bitmap) override;
+  std::unique_ptr<GpuTexture> UploadPng(std::string_view bytes) override;
   // Returns when the pixels are finished.
   void Draw(const DrawList& list, GpuTexture* target) override;
   Bitmap Read(GpuTexture* source) override;

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/fingers.h"
+#include "engine/resources/resources.h"
 #include "ui/panels/gui_module.h"
 
 namespace kivo {
@@ -19,6 +20,7 @@ void UILoading::OnClose() {
   UIBase::OnClose();
   if (CurAnimGo) CurAnimGo->SetActive(false);
   CurAnimGo = nullptr;
+  Resources::UnloadUnused();  // The textures of the place that was left.
 }
 
 Routine UILoading::LoadingRoutine() {

@@ -61,7 +61,14 @@ TEST_F(DrawListTest, LeavesOutWhatIsOffTheScreenOrUnderASolidCover) {
   EXPECT_TRUE(list.Shows(*textures[0]));
   EXPECT_FALSE(list.Shows(*textures[2]));
 
+  const int mark = list.NewMark();
+  list.Cover({{1, 0}, {2500, 1080}}, {});
+  list.Cover({{-500, 0}, {2500, 1080}}, {.stencil = Stencil::Inside});
+  EXPECT_TRUE(list.Shows(*textures[0]) && list.HasMark(mark));
+
+  list.Cover({{-500, 0}, {2500, 1080}}, {});
   Add(1, {{-500, 0}, {2500, 1080}}, Shading::Solid);
+  EXPECT_FALSE(list.HasMark(mark));
   ASSERT_EQ(list.Batches().size(), 1u);
   const Vertex& corner = list.Batches()[0].vertices[0];
   EXPECT_EQ(corner.position, Vec2(0));

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "engine/draw/sprite.h"
+#include "engine/resources/resources.h"
 #include "pack/art/packed_drawings.h"
 #include "pack/image/pieces.h"
 
@@ -7,7 +9,7 @@ namespace kivo {
 namespace {
 
 TEST_F(PackedDrawings, SpritesOverflowOntoFurtherPagesWithoutTouchingEachOther) {
-  constexpr int kCount = 24;
+  constexpr int kCount = 40;
   const auto side = [](int index) { return 620 - 9 * index; };
   std::string sheet;
   for (int index = 0; index < kCount; ++index) {
@@ -32,6 +34,39 @@ TEST_F(PackedDrawings, SpritesOverflowOntoFurtherPagesWithoutTouchingEachOther) 
   }
   EXPECT_EQ(pages.size(), 2u);
   EXPECT_FALSE(exists(content_.Output() / "room/sheet.template"));
+}
+
+TEST_F(PackedDrawings, WideSceneryTakesLittleMemoryAndKeepsEveryPixel) {
+  // Red on the left, green on the right and clear between; a blue line is the only detail.
+  constexpr int kWidth = 5000, kHeight = 200;
+  content_.Write("room/sky.svg", R"(<svg kind="sprite">
+    <rect width="3000" height="200" fill="#f00"/><rect x="4000" width="1000" height="200" fill="#0f0"/>
+    <rect y="70" width="2500" height="1" fill="#00f"/><rect x="999" width="1" height="200" fill="#00f"/>
+    </svg>)");
+  const auto drawn = [](int x, int y) -> uint32_t {
+    if (x == 999 || (y == 70 && x < 2500)) return kBlue;
+    return x < 3000 ? kRed : x < 4000 ? 0 : kGreen;
+  };
+  ASSERT_EQ(content_.Pack(), "");
+  const Pixmap texture =
+      Pixmap::LoadPng(content_.Output() / SpriteEntry("room/sky")["texture"].get<std::string>());
+  EXPECT_LT(texture.Width() * texture.Height(), kWidth * kHeight / 4);
+
+  Resources::SetFolder(content_.Output());
+  const SpriteRef sprite = Sprite::Load("room/sky");
+  const Rect visible = sprite->Visible();
+  ASSERT_EQ(visible.Size(), Vec2(kWidth, kHeight));
+  for (int y = 0; y < kHeight; y += 7) {
+    for (int x = 0; x < kWidth; ++x) {
+      const Vec2 point(visible.min.x + x + 0.5f, visible.max.y - y - 0.5f);
+      uint32_t shown = 0;
+      for (const Sprite::Piece& piece : sprite->Pieces()) {
+        if (piece.area.Contains(point))
+          shown = texture.At(piece.Texel(point).x, piece.Texel(point).y);
+      }
+      ASSERT_EQ(shown, drawn(x, y)) << x << "," << y;
+    }
+  }
 }
 
 TEST(Pieces, CoverEachVisiblePixelOnceAndSpareMostOthers) {

@@ -27,7 +27,8 @@ struct Surroundings {
 std::string AtlasOf(const SourceFile& source, bool is_ui) {
   const std::vector<std::string> folders = Words(source.Folder(), "/");
   if (folders.empty()) return "top";
-  return is_ui ? fmt::format("{}", fmt::join(folders, "-")) : folders.front();
+  const bool of_panel = is_ui || folders.front() == "ui";
+  return of_panel ? fmt::format("{}", fmt::join(folders, "-")) : folders.front();
 }
 
 class ArtworkReader {

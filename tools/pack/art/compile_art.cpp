@@ -26,6 +26,12 @@ ArtJson IndexEntry(const ArtSprite& sprite, const AtlasBuilder::Place& place) {
       {"offset", JsonPair(Upright(glm::dvec2(area.x, area.y + area.height) - bottom_left, 1))},
       {"pivot", JsonPair(Upright(sprite.pivot - bottom_left, 1))},
       {"opaque", picture.opaque}};
+  for (const auto& [part, opaque, plain, x, y] : place.squeezed) {
+    // A plain piece is drawn from the middle of its one column.
+    entry["pieces"].push_back({part.x, part.y, part.width, part.height, opaque,
+                               ArtJson::array({plain ? x + 0.5 : x, y}), plain ? 0 : 1});
+  }
+  if (!place.squeezed.empty()) return entry;
   for (const auto& [part, opaque] : picture.pieces) {
     entry["pieces"].push_back(
         {place.x + part.x, place.y + part.y, part.width, part.height, opaque});

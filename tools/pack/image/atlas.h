@@ -6,6 +6,7 @@
 
 #include "pack/common/pack_context.h"
 #include "pack/image/picture.h"
+#include "pack/image/squeeze.h"
 
 namespace kivo {
 
@@ -17,6 +18,7 @@ class AtlasBuilder {
     int x = 0;
     int y = 0;
     bool has_clear_rim = false;
+    std::vector<SqueezedPiece> squeezed;  // empty when the texture holds the picture as it is
   };
 
   // Puts a picture, which must outlive the builder, on a page of `group`. A large one gets a
@@ -36,11 +38,12 @@ class AtlasBuilder {
     std::string texture;
     int width = 0;
     int height = 0;
-    std::vector<const Entry*> entries;
+    std::vector<Entry*> entries;
   };
   using Group = std::map<std::string, Entry>;  // by fingerprint
 
   static void LayOut(const std::string& name, Group& group, std::vector<Page>& pages);
+  static std::filesystem::path PaintSqueezed(Entry& entry, BuildCache& cache);
   static std::filesystem::path Paint(const Page& page, BuildCache& cache);
 
   std::map<std::string, Group> groups_;

@@ -30,6 +30,7 @@ class Pixmap {
   int Height() const { return height_; }
   PixelArea Whole() const { return {0, 0, width_, height_}; }
   uint32_t At(int x, int y) const { return Row(y)[x]; }
+  void Set(int x, int y, uint32_t pixel) { Row(y)[x] = pixel; }
   std::string_view Bytes() const;
 
   // The smallest area that holds every visible pixel.

@@ -10,6 +10,9 @@ namespace {
 // From this many pixels on, the cheapest shading is worth a draw call of its own.
 constexpr float kLargeArea = 200 * 200;
 
+// No place is so wide. What lies further to the right is a closed panel, and needs no texture.
+constexpr float kScrollingReach = 5000;
+
 Rect BoundsOf(const Quad& quad) {
   Rect bounds{quad[0].position, quad[0].position};
   for (const Vertex& vertex : quad) {
@@ -50,24 +53,23 @@ void DrawList::Reset(Vec2 viewSize, Color backgroundColor, const Texture* target
   background = ToPixel(backgroundColor);
   target_ = target;
   textures_.clear();
+  covered_.clear();
   marks_ = 0;
   DiscardBatches();
 }
 
 void DrawList::Add(const TextureRef& texture, BatchState state, const Quad& quad) {
   if (texture.get() == target_) return;
+  const Rect bounds = BoundsOf(quad);
+  if (bounds.min.x > size.x + kScrollingReach) return;
   if (std::ranges::find(textures_, texture) == textures_.end()) textures_.push_back(texture);
 
   const Rect view{Vec2(0), size};
-  const Rect bounds = BoundsOf(quad);
   const Rect seen = Intersection(bounds, state.clip ? Intersection(*state.clip, view) : view);
   if (!HasArea(seen) || quad[0].color.a == 0) return;
   const bool upright = IsUpright(quad);
   if (upright || (state.clip && Encloses(*state.clip, Intersection(bounds, view))))
     state.clip.reset();
-
-  const bool hidesAll = upright && seen == view && state.shading == Shading::Solid && marks_ == 0;
-  if (hidesAll) DiscardBatches();
 
   const glm::ivec2 first = glm::min(seen.min / size * float(kGridSide), kGridSide - 1.f);
   const glm::ivec2 last = glm::min(seen.max / size * float(kGridSide), kGridSide - 1.f);
@@ -78,12 +80,21 @@ void DrawList::Add(const TextureRef& texture, BatchState state, const Quad& quad
   for (int row = first.y; row <= last.y; ++row) {
     earliest = std::max(earliest, std::ranges::max(cellsOf(row)));
   }
-  const bool large = seen.Size().x * seen.Size().y >= kLargeArea;
-  const std::size_t index = BatchFor(*texture, state, large, earliest);
+  const float area = seen.Size().x * seen.Size().y;
+  const std::size_t index = BatchFor(*texture, state, area >= kLargeArea, earliest);
   for (int row = first.y; row <= last.y; ++row) std::ranges::fill(cellsOf(row), index);
 
+  (upright ? batches_[index].uprightArea : batches_[index].turnedArea) += area;
   const Quad drawn = upright && seen != bounds ? Cropped(quad, seen) : quad;
   for (const int corner : {0, 1, 2, 2, 3, 0}) batches_[index].vertices.push_back(drawn[corner]);
+}
+
+void DrawList::Cover(const Rect& box, const BatchState& state) {
+  const Rect seen = state.clip ? Intersection(box, *state.clip) : box;
+  if (state.stencil != Stencil::None || !Encloses(seen, {Vec2(0), size})) return;
+  covered_.insert(covered_.end(), textures_.begin(), textures_.end());
+  textures_.clear();
+  DiscardBatches();
 }
 
 std::size_t DrawList::BatchFor(Texture& texture, BatchState state, bool large,
@@ -100,16 +111,23 @@ std::size_t DrawList::BatchFor(Texture& texture, BatchState state, bool large,
   batch.texture = &texture;
   batch.state = state;
   batch.vertices.clear();
+  batch.uprightArea = batch.turnedArea = 0;
   return batchCount_++;
 }
 
 void DrawList::DiscardBatches() {
   batchCount_ = 0;
+  coveredMarks_ = marks_;
   lastBatch_ = {};
 }
 
 bool DrawList::Shows(const Texture& texture) const {
   return std::ranges::find(Batches(), &texture, &Batch::texture) != Batches().end();
+}
+
+void DrawList::MarkTexturesUsed() const {
+  for (const TextureRef& texture : textures_) texture->MarkUsed();
+  for (const TextureRef& texture : covered_) texture->MarkUsed();
 }
 
 void DrawList::LoadTextures(Gpu& gpu) const {

@@ -48,6 +48,8 @@ struct Batch {
   Texture* texture = nullptr;
   BatchState state;
   std::vector<Vertex> vertices;  // Triangles.
+  float uprightArea = 0;         // The pixels that its upright quads fill, and its turned ones.
+  float turnedArea = 0;
 };
 
 // A picture as a list of draw calls. It keeps its memory from one picture to the next.
@@ -60,13 +62,21 @@ struct DrawList {
   // joins the earliest batch that it can without changing the picture.
   void Add(const TextureRef& texture, BatchState state, const Quad& quad);
 
+  // Says that solid quads are about to cover this box. If that is all of the view, what was added
+  // so far is neither drawn nor loaded.
+  void Cover(const Rect& box, const BatchState& state);
+
   // A mark that this picture has not used yet.
   int NewMark() { return ++marks_; }
+  // False once what was drawn for that mark has been covered.
+  bool HasMark(int mark) const { return mark > coveredMarks_; }
 
   std::span<const Batch> Batches() const { return {batches_.data(), batchCount_}; }
   // Whether some of the texture is in view.
   bool Shows(const Texture& texture) const;
-  // Loads every texture that was added, in view or not, so that scrolling never waits for one.
+  // Keeps every texture that was added from being dropped as unused.
+  void MarkTexturesUsed() const;
+  // Loads the textures that are not covered, in view or not, so that scrolling never waits for one.
   void LoadTextures(Gpu& gpu) const;
 
   Vec2 size{};
@@ -80,9 +90,11 @@ struct DrawList {
 
   const Texture* target_ = nullptr;
   std::vector<TextureRef> textures_;
+  std::vector<TextureRef> covered_;
   std::vector<Batch> batches_;
   std::size_t batchCount_ = 0;
   int marks_ = 0;
+  int coveredMarks_ = 0;
   // For each cell of the view, the last batch that draws in it.
   std::array<std::array<std::uint32_t, kGridSide>, kGridSide> lastBatch_{};
 };

@@ -13,12 +13,24 @@
 #include "engine/scene/node.h"
 
 namespace kivo {
+namespace {
+
+// The scene scrolls by whole pixels, so that its backdrop stays sharp and is copied rather than
+// filtered. Canvases travel with their camera, and would tremble if its view were rounded.
+Affine ViewOf(const Camera& camera) {
+  static const int uiLayer = LayerByName("UI");
+  Affine view = camera.WorldToScreen();
+  if (!camera.Shows(uiLayer)) view.origin = glm::round(view.origin);
+  return view;
+}
+
+}  // namespace
 
 void DrawQueue::Paint(const Camera& camera, DrawList& list) {
   DrawQueue& queue = Immortal<DrawQueue>();
   queue.camera_ = &camera;
   queue.list_ = &list;
-  queue.worldToView_ = camera.WorldToScreen();
+  queue.worldToView_ = ViewOf(camera);
   queue.entries_.clear();
   queue.masks_.clear();
   queue.reaching_.clear();
@@ -36,7 +48,7 @@ void DrawQueue::Gather(const Node& node, Place place) {
 
   onNode_.clear();
   for (const auto& component : node.Components()) {
-    auto* drawn = component->IsEnabled() ? dynamic_cast<DrawComponent*>(component.get()) : nullptr;
+    auto* drawn = component->IsEnabled() ? component->AsDrawComponent() : nullptr;
     if (!drawn) continue;
     drawn->Affect(place.scope);
     onNode_.push_back(drawn);
@@ -104,7 +116,7 @@ void DrawQueue::PaintRenderer(const Entry& entry) {
 }
 
 void DrawQueue::MarkReachingMasks() {
-  if (marked_ == reaching_) return;
+  if (marked_ == reaching_ && list_->HasMark(mark_)) return;
   marked_ = reaching_;
   mark_ = list_->NewMark();
   Painter painter(*list_, worldToView_, {}, {.stencil = Stencil::Mark, .mark = mark_});

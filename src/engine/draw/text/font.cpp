@@ -34,7 +34,8 @@ class GlyphPages {
   }
 
  private:
-  static constexpr int kSide = 1024;
+  static constexpr int kSide =
+      512;  // A page goes to the device anew with each glyph that it gains.
   static constexpr int kGap = 1;
 
   TextureRef page_;
