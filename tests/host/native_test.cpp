@@ -52,7 +52,7 @@ TEST_F(NativeTest, WithAStoreTheSecondStartAsksForARating) {
 
 TEST_F(NativeTest, TheUpdatePromptSpeaksTheLanguageAndOpensItsPage) {
   options.language = "zh_TW";
-  BootAfter(2, std::string(kStore) + "update_page = https://store.test/get?id=");
+  BootAfter(2, fmt::format("{}update_page = https://store.test/get?id=", kStore));
   EXPECT_FALSE(FindRoot("alert")) << "only the second start asks for a rating";
   Node::Create("prompt").Add<GetNewVersion>().RemindUpdate();
   EXPECT_EQ(FindRoot("alert")->At<Text>("card/title").GetText(), "新版本发布啦");
