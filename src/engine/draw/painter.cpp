@@ -1,5 +1,7 @@
 #include "engine/draw/painter.h"
 
+#include <algorithm>
+
 #include "engine/draw/pass/boxes.h"
 
 namespace kivo {
@@ -29,12 +31,18 @@ void Painter::DrawPart(const Sprite& sprite, const Rect& part, const Rect& box,
 
   // Turned pieces would leave pinholes where the corner of one meets the side of another.
   const bool asOne = turned && sprite.Whole();
+  bool emitted = false;
   for (Sprite::Piece piece : asOne ? std::span(&*sprite.Whole(), 1) : std::span(sprite.Pieces())) {
     piece.area = Intersection(piece.area, part);
     if (!HasArea(piece.area)) continue;
     std::array<Vec2, 4> corners = Corners(piece.area);
     for (Vec2& corner : corners) corner = toView * corner;
+    // Most pieces of a backdrop are out of view. One is enough for the list to load the texture.
+    const auto [left, right] =
+        std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    if (emitted && (right < 0 || left > list_.size.x)) continue;
     Emit(sprite, piece, corners, color);
+    emitted = true;
   }
 }
 
