@@ -5,6 +5,7 @@
 
 #include "engine/draw/pass/draw_list.h"
 #include "platform/graphics/png_reader.h"
+#include "platform/heap.h"
 
 namespace kivo {
 namespace {
@@ -61,6 +62,18 @@ class Flusher {
   bool turned_ = false;
 };
 
+// The software rasteriser keeps a freed texture for as long as one of its command lists, however
+// old, mentions it. A burst of flushes has it reuse them all. The screen is about to be drawn anew.
+void ReleaseFreedTextures(GlTexture& screen) {
+  constexpr int kMostCommandLists = 16;
+  glBindFramebuffer(GL_FRAMEBUFFER, screen.Framebuffer());
+  for (int i = 0; i < kMostCommandLists; ++i) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFlush();
+  }
+  ReturnFreeMemory();
+}
+
 }  // namespace
 
 GlGpu::GlGpu(glm::ivec2 screenPixels) {
@@ -82,6 +95,7 @@ std::unique_ptr<GpuTexture> GlGpu::UploadPng(std::string_view bytes) {
   const glm::ivec2 size = reader.Size();
   if (size.y == 0) return nullptr;
 
+  if (GlTexture::TakeLargeOneFreed() && IsSoftwareRasteriser()) ReleaseFreedTextures(*screen_);
   auto texture = std::make_unique<GlTexture>(size);
   std::vector<Pixel> band(size.x * kRowsPerBand);
   for (int top = 0; top < size.y; top += kRowsPerBand) {

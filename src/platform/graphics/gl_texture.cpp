@@ -6,8 +6,6 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/heap.h"
-
 namespace kivo {
 namespace {
 
@@ -27,8 +25,9 @@ bool IsSoftwareRasteriser() {
 // The software rasteriser is about four times faster with blue-first pixels.
 bool GlTexture::IsBlueFirst() { return IsSoftwareRasteriser(); }
 
+bool GlTexture::TakeLargeOneFreed() { return std::exchange(largeOneFreed, false); }
+
 GlTexture::GlTexture(glm::ivec2 size) : size_(size) {
-  if (std::exchange(largeOneFreed, false)) ReturnFreeMemory();
   glGenTextures(1, &id_);
   glBindTexture(GL_TEXTURE_2D, id_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
