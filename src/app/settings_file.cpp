@@ -29,8 +29,8 @@ const std::map<std::string_view, std::string Settings::*> kMembers = {
 Settings ReadSettingsFile(const std::filesystem::path& path) {
   std::ifstream file(path);
   if (!file || std::filesystem::is_directory(path)) {
-throw std::runtime_error("cannot read the settings " + path.string());
-}
+    throw std::runtime_error("cannot read the settings " + path.string());
+  }
 
   Settings settings;
   std::string text;

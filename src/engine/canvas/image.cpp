@@ -19,7 +19,8 @@ void Image::Awake() {
 
 void Image::Draw(Painter& painter) {
   const Sprite& sprite = sprite_ ? *sprite_ : *Sprite::White();
-  painter.DrawPart(sprite, {Vec2(0), sprite.Size()}, GetRect().LocalRect(), GetNode().LocalToWorld());
+  painter.DrawPart(sprite, {Vec2(0), sprite.Size()}, GetRect().LocalRect(),
+                   GetNode().LocalToWorld());
 }
 
 void Image::SetNativeSize() {

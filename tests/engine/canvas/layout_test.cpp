@@ -43,7 +43,8 @@ TEST(CanvasLayout, AColumnStacksItsActiveChildrenAndFitsThem) {
   Node& column = BuildCanvas(R"({"name": "column", "components": {"rect": {"size": [250, 0]},
     "verticalLayout": {"spacing": 10, "padding": 20}}})")
                      .At("column");
-  for (const char* name : {"a", "hidden", "b"}) RectOf(Node::Create(name, &column)).SetSize({100, 50});
+  for (const char* name : {"a", "hidden", "b"})
+    RectOf(Node::Create(name, &column)).SetSize({100, 50});
   column.At("hidden").SetActive(false);
   RectOf(column.At("b")).SetPivot({0, 0});
   StepFrames();

@@ -13,10 +13,24 @@ const std::map<char, std::string_view> kArguments = {
     {'m', "nn"},   {'l', "nn"},   {'h', "n"},  {'v', "n"},       {'c', "nnnnnn"},
     {'s', "nnnn"}, {'q', "nnnn"}, {'t', "nn"}, {'a', "nnnffnn"}, {'z', ""}};
 
-constexpr std::string_view kMeasures[] = {
-    "x",  "y",  "width", "height", "rx", "ry",      "cx",           "cy",           "r",
-    "x1", "y1", "x2",    "y2",     "offset", "opacity", "fill-opacity", "stroke-opacity",
-    "stroke-width"};
+constexpr std::string_view kMeasures[] = {"x",
+                                          "y",
+                                          "width",
+                                          "height",
+                                          "rx",
+                                          "ry",
+                                          "cx",
+                                          "cy",
+                                          "r",
+                                          "x1",
+                                          "y1",
+                                          "x2",
+                                          "y2",
+                                          "offset",
+                                          "opacity",
+                                          "fill-opacity",
+                                          "stroke-opacity",
+                                          "stroke-width"};
 
 // Takes the text of an attribute apart by the grammar of SVG paths.
 class Scanner {
