@@ -118,19 +118,18 @@ void UIKivoInteract::BtnBackClickHandle() {
 void UIKivoInteract::LeaveScene() {
   // Another finger has been quicker, with a pop-up or a way into another place.
   if (Gui().CurShowPanelID() != kId) return;
-  // What is put down after the reset could start a sound that nothing stops.
-  Fingers::LiftAllNow();
   const Handle<AbsKivoScene> scene = Interaction().CurScene;
-  if (scene->SceneId() == kHiddenRoom) {
-    Events().dispatch(EGameEvent::RESET_CURRENT_SCENE_STATE, scene);
-    UILoading::FakeLoad([] { Interaction().ChangeToScene(ROOT_SCENE); });
-    return;
+  const bool toMap = scene->SceneId() != kHiddenRoom;
+  if (toMap) {
+    Events().dispatch(HVGameEvent::SHOW_BIGMAP);
+    Events().dispatch(EGameEvent::FORCE_TO_HIDE_ROLE_PANEL);
+    bag_->Close();
   }
-  Events().dispatch(HVGameEvent::SHOW_BIGMAP);
-  Events().dispatch(EGameEvent::FORCE_TO_HIDE_ROLE_PANEL);
-  bag_->Close();
+  // After the drawer has taken back a character that is being hauled, and before the reset: what is
+  // put down later could start a sound that nothing stops.
+  Fingers::LiftAllNow();
   Events().dispatch(EGameEvent::RESET_CURRENT_SCENE_STATE, scene);
-  UILoading::FakeLoad([] { ReturnToMap(); });
+  UILoading::FakeLoad([toMap] { toMap ? ReturnToMap() : Interaction().ChangeToScene(ROOT_SCENE); });
 }
 
 void UIKivoInteract::BtnTipsHandle() {
