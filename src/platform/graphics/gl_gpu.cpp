@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kStencilValues = 255;
 constexpr int kRowsPerBand = 16;
+constexpr int kLargeTexture = 2048 * 1024;
 
 void SetEnabled(GLenum capability, bool enabled) {
   enabled ? glEnable(capability) : glDisable(capability);
@@ -95,7 +96,7 @@ std::unique_ptr<GpuTexture> GlGpu::UploadPng(std::string_view bytes) {
   const glm::ivec2 size = reader.Size();
   if (size.y == 0) return nullptr;
 
-  if (GlTexture::TakeLargeOneFreed() && IsSoftwareRasteriser()) ReleaseFreedTextures(*screen_);
+  if (size.x * size.y >= kLargeTexture && IsSoftwareRasteriser()) ReleaseFreedTextures(*screen_);
   auto texture = std::make_unique<GlTexture>(size);
   std::vector<Pixel> band(size.x * kRowsPerBand);
   for (int top = 0; top < size.y; top += kRowsPerBand) {

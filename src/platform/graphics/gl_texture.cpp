@@ -4,14 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <utility>
 
 namespace kivo {
 namespace {
-
-constexpr int kLargeArea = 1024 * 1024;
-
-bool largeOneFreed = false;
 
 GLenum Format() { return GlTexture::IsBlueFirst() ? GL_BGRA_EXT : GL_RGBA; }
 
@@ -24,8 +19,6 @@ bool IsSoftwareRasteriser() {
 
 // The software rasteriser is about four times faster with blue-first pixels.
 bool GlTexture::IsBlueFirst() { return IsSoftwareRasteriser(); }
-
-bool GlTexture::TakeLargeOneFreed() { return std::exchange(largeOneFreed, false); }
 
 GlTexture::GlTexture(glm::ivec2 size) : size_(size) {
   glGenTextures(1, &id_);
@@ -54,7 +47,6 @@ GlTexture::~GlTexture() {
   glDeleteFramebuffers(1, &stencilFramebuffer_);
   glDeleteRenderbuffers(1, &stencil_);
   glDeleteTextures(1, &id_);
-  if (size_.x * size_.y >= kLargeArea) largeOneFreed = true;
 }
 
 void GlTexture::Write(int top, std::span<const Pixel> rows) {

@@ -30,9 +30,6 @@ class GlTexture final : public GpuTexture {
   // Replaces whole rows from `top` on, with pixels in the device's order.
   void Write(int top, std::span<const Pixel> rows);
 
-  // Whether a large texture has been freed since the last call.
-  static bool TakeLargeOneFreed();
-
   // The framebuffer that draws into it.
   GLuint Framebuffer();
 
