@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/screen.h"
+#include "engine/core/time.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/gpu.h"
 #include "engine/draw/pass/draw_queue.h"
@@ -15,13 +16,18 @@ namespace {
 // A texture that nothing has shown for half a minute belongs to a place that was left.
 constexpr int kScreensToKeepTextures = 30 * 60;
 
+// A small live picture, such as a viewfinder's, costs as much as half the screen, and does as well
+// at twenty a second.
+constexpr int kFramesPerLivePicture = 3;
+
 struct ScreenPass {
   ScreenPass() {
-    Resources::OnUnloadUnused().Add(Bind(Forever(), [this] { screensToKeep = 1; }));
+    Resources::OnUnloadUnused().Add(Bind(Forever(), [this] { unloading = true; }));
   }
 
   DrawList list;
-  int screensToKeep = kScreensToKeepTextures;
+  bool unloading = false;
+  int targetsDueInFrame = 0;
 };
 
 bool DrawsScreen(const Handle<Camera>& camera) {
@@ -40,15 +46,20 @@ const DrawList& DrawScreen() {
   for (const Handle<Camera>& camera : cameras) {
     if (DrawsScreen(camera)) DrawQueue::Paint(*camera, list);
   }
+  const bool targetsAreDue = Time::FrameCount() >= pass.targetsDueInFrame;
+  if (targetsAreDue) pass.targetsDueInFrame = Time::FrameCount() + kFramesPerLivePicture;
   for (const Handle<Camera>& camera : cameras) {
     const TextureRef& target = camera->TargetTexture();
-    if (target && camera->IsActiveAndEnabled() && list.Shows(*target)) camera->Render();
+    if (!targetsAreDue || !target || !camera->IsActiveAndEnabled()) continue;
+    if (list.Shows(*target)) camera->Render();
   }
 
   if (Gpu* gpu = Graphics::Current().gpu) {
     // The textures of the place that was left go before those of the next one come.
     list.MarkTexturesUsed();
-    Texture::DropUnused(std::exchange(pass.screensToKeep, kScreensToKeepTextures));
+    const bool unloading = std::exchange(pass.unloading, false);
+    if (!unloading) list.MarkCoveredTexturesUsed();
+    Texture::DropUnused(unloading ? 1 : kScreensToKeepTextures);
     list.LoadTextures(*gpu);
     gpu->Draw(list, nullptr);
   }

@@ -24,7 +24,8 @@ void UILoading::OnClose() {
 }
 
 Routine UILoading::LoadingRoutine() {
-  Fingers::LiftAll();  // Nothing may still be carried when the place changes.
+  Fingers::LiftAll();         // Nothing may still be carried when the place changes.
+  Resources::UnloadUnused();  // What this panel covers is not coming back, so it can make room.
   CurAnimGo = Random().Pick(dbAnims)->GetNode();
   CurAnimGo->SetActive(true);
   const double shownAt = Time::RealTime();

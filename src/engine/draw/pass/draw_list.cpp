@@ -127,6 +127,9 @@ bool DrawList::Shows(const Texture& texture) const {
 
 void DrawList::MarkTexturesUsed() const {
   for (const TextureRef& texture : textures_) texture->MarkUsed();
+}
+
+void DrawList::MarkCoveredTexturesUsed() const {
   for (const TextureRef& texture : covered_) texture->MarkUsed();
 }
 

@@ -76,6 +76,8 @@ struct DrawList {
   bool Shows(const Texture& texture) const;
   // Keeps every texture that was added from being dropped as unused.
   void MarkTexturesUsed() const;
+  // The same for those of what Cover has hidden.
+  void MarkCoveredTexturesUsed() const;
   // Loads the textures that are not covered, in view or not, so that scrolling never waits for one.
   void LoadTextures(Gpu& gpu) const;
 
