@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/draw/renderer.h"
 #include "host/tables/data_manager.h"
 #include "interaction/units/kivo_interact_utils.h"
 #include "parlour.h"
@@ -67,6 +68,29 @@ TEST_F(Holding, ARollbackOntoAFullStandGoesToItsOwnPlace) {
   StepSeconds(1);
   EXPECT_EQ(SupportOf(bun), "stand");
   EXPECT_AT(bun.Root().Position(), 4.4f, 2.5f);
+}
+
+TEST_F(Holding, GrilledFoodIsRawOnceEatenAndOnlyTheNormalKindIsUsedUp) {
+  const Handle<IKivoUnit> bun = Spawn("parlour/bun");
+  const Handle<IKivoUnit> wax = Spawn("wax_bun");
+  const auto colorOf = [](Handle<IKivoUnit> unit) {
+    return unit->Root().At<Renderer>().GetColor();
+  };
+  for (const auto& food : {bun, wax}) {
+    Events().dispatch(EGameEvent::FOOD_BEEN_GRILLED, food->UnitIndex());
+  }
+  StepSeconds(1.1);
+  EXPECT_NE(colorOf(wax), Color());
+
+  for (const auto& food : {wax, bun}) {
+    Events().dispatch(EGameEvent::TRIGGER_UNIT_BEEN_EATEN,
+                      DKValue{food->UnitIndex(), Handle<IBody>()});
+  }
+  RollBack(*wax);  // It has no holder to go back to.
+  StepFrames();
+  EXPECT_FALSE(bun);
+  ASSERT_TRUE(wax);
+  EXPECT_EQ(colorOf(wax), Color());
 }
 
 TEST_F(Holding, AUnitPickedUpOnItsWayHomeStaysWhereItIsPut) {

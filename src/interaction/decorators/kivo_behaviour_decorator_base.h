@@ -109,8 +109,9 @@ class KivoBehaviourDecoratorBase : public UnitDecorator {
 
   template <class... Args>
   void OnAddressed(EventId id, Delegate<void(Args...)> handler) {
-    Listen(id, [this, handler](KivoIndex index, Args... args) {
-      if (index == UnitIndex()) handler(args...);
+    // The index is kept, because every unit of every location hears each step of each drag.
+    Listen(id, [mine = UnitIndex(), handler](KivoIndex index, Args... args) {
+      if (index == mine) handler(args...);
     });
   }
 
