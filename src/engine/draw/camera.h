@@ -38,7 +38,7 @@ class Camera final : public Component {
   Rect PixelRect() const;
 
   // Null for a camera that draws the screen. While the camera is enabled the texture follows the
-  // scene; a disabled camera changes it only in Render.
+  // scene, at twenty pictures a second; a disabled camera changes it only in Render.
   const TextureRef& TargetTexture() const { return target_; }
   // All of the target texture, for an image or a sprite renderer to show.
   SpriteRef TargetSprite() const { return Sprite::Create(target_); }

@@ -47,11 +47,12 @@ const DrawList& DrawScreen() {
     if (DrawsScreen(camera)) DrawQueue::Paint(*camera, list);
   }
   const bool targetsAreDue = Time::FrameCount() >= pass.targetsDueInFrame;
-  if (targetsAreDue) pass.targetsDueInFrame = Time::FrameCount() + kFramesPerLivePicture;
   for (const Handle<Camera>& camera : cameras) {
     const TextureRef& target = camera->TargetTexture();
     if (!targetsAreDue || !target || !camera->IsActiveAndEnabled()) continue;
-    if (list.Shows(*target)) camera->Render();
+    if (!list.Shows(*target)) continue;
+    camera->Render();
+    pass.targetsDueInFrame = Time::FrameCount() + kFramesPerLivePicture;
   }
 
   if (Gpu* gpu = Graphics::Current().gpu) {
