@@ -135,3 +135,9 @@ Picture RenderPicture(const std::string& markup, const std::optional<PixelArea>&
 }
 
 }  // namespace kivo
+
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig, which the SVG renderer asks for fonts, keeps its settings behind offsets in place of
+// pointers, so the leak checker takes them for lost.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
+#endif
