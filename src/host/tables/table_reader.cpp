@@ -25,7 +25,10 @@ class RowReader {
     const nrbf::Object& dict = Resolve(Member(root, "Dict"), ObjectKind::Instance, "Dict");
     const Value* pairs = dict.Member("KeyValuePairs");
     if (!pairs) {
-      Member(dict, "HashSize");  // an empty dictionary has no pairs, but is still a dictionary
+      // Only a dictionary that has no room for pairs is written without them.
+      int hashSize = -1;
+      Read(Member(dict, "HashSize"), "HashSize", hashSize);
+      if (hashSize != 0) throw TableError("\"KeyValuePairs\" is missing");
       return;
     }
     for (const Value& item : Resolve(*pairs, ObjectKind::Array, "KeyValuePairs").values) {

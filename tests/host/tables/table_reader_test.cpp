@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/resources/resources.h"
 #include "host/tables/data_manager.h"
 #include "support/folders.h"
@@ -73,6 +75,8 @@ TEST(TableReader, SaysWhatIsWrongWithAStream) {
 TEST(TableReader, SurvivesEveryCutAndEveryChangedByte) {
   const std::string whole = Fixture("kivoUnit");
   Tables tables;
+  ReadTable(whole, tables.p_kivoUnit);
+  const std::vector<int> original = tables.p_kivoUnit.Ids();
   for (size_t at = 0; at < whole.size(); ++at) {
     EXPECT_THROW(ReadTable(whole.substr(0, at), tables.p_kivoUnit), TableError) << at;
     for (const char flip : {'\x01', '\x7f', '\xff'}) {
@@ -82,7 +86,15 @@ TEST(TableReader, SurvivesEveryCutAndEveryChangedByte) {
         ReadTable(changed, tables.p_kivoUnit);
       } catch (const TableError&) {
         EXPECT_TRUE(tables.p_kivoUnit.Dict.IsEmpty()) << at;
+        continue;
       }
+      // Values may have changed, even in rows that share them, but no row is lost or made up:
+      // a changed byte can change one row's id at the most.
+      const std::vector<int> read = tables.p_kivoUnit.Ids();
+      ASSERT_EQ(read.size(), original.size()) << at;
+      EXPECT_LE(
+          std::ranges::count_if(read, [&](int id) { return !std::ranges::count(original, id); }), 1)
+          << at;
     }
   }
 }
