@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/animation/armature.h"
+#include "engine/draw/camera.h"
 #include "engine/physics/collider.h"
 #include "host/audio/audio_module.h"
 #include "host/events/event_dispatcher.h"
@@ -81,11 +82,17 @@ TEST_F(Hotel, TheWaterIsHeardNearByAndOnlyInTheHotel) {
   constexpr int kLapping = 23009, kRunning = 23010;
   Tap(MiddleOf(Unit("stopcock")));
   ASSERT_TRUE(Sounding(kRunning));
-  const float poolX = Unit("pool").Root().Position().x;
-  const float near = Sounding(kLapping)->Volume();
-  LookAt(poolX - 10);
+  // Full over the pool, silent twenty units away, and linear in between.
+  const auto heard = [] {
+    const Vec2 pool = Unit("pool").Root().Position();
+    const Vec2 camera = Interaction().KivoCam->GetNode().Position();
+    return 1 - std::min(glm::distance(pool, camera) / 20, 1.f);
+  };
+  EXPECT_NEAR(Sounding(kLapping)->Volume(), heard(), 1e-4);
+  LookAt(Unit("pool").Root().Position().x - 10);
   StepFrames(2);
-  EXPECT_LT(Sounding(kLapping)->Volume(), near * 0.6f);
+  EXPECT_NEAR(Sounding(kLapping)->Volume(), heard(), 1e-4);
+  EXPECT_NEAR(Sounding(kLapping)->Volume(), 0.5, 0.05);
 
   Events().dispatch(EGameEvent::RESET_CURRENT_SCENE_STATE, Interaction().CurScene);
   Enter("attic");

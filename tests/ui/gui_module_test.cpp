@@ -77,13 +77,17 @@ TEST_F(GuiModuleTest, TheHudDisposesThePopUpsAndCoversTheMap) {
 TEST_F(GuiModuleTest, APanelThatIsOnTheStackIsNotShownAgain) {
   EXPECT_EQ(Show({Bigmap, Line, Loading}), "Loading.init Line.hide Loading.show ");
   EXPECT_EQ(Show({Loading}), "");
+  EXPECT_EQ(Gui().ShowPanel(Loading), Gui().GetExistedPanel(Loading));
 
   EXPECT_EQ(Show({Line}), "Line.reappear ");
   EXPECT_THAT(Gui().PanelStack(), ElementsAre(Bigmap, Loading, Line));
   EXPECT_TRUE(Gui().GetExistedPanel(Loading)->GetNode().ComesBefore(
       Gui().GetExistedPanel(Line)->GetNode()));
 
-  EXPECT_EQ(Show({Bigmap}), "Line.close Line.dispose Loading.close Loading.dispose ");
+  // The bottom, shown again, is left as it is and answers nothing.
+  story.clear();
+  EXPECT_EQ(Gui().ShowPanel(Bigmap), nullptr);
+  EXPECT_EQ(story, "Line.close Line.dispose Loading.close Loading.dispose ");
   EXPECT_EQ(Gui().CurShowPanelID(), Bigmap);
 }
 

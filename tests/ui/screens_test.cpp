@@ -192,10 +192,11 @@ TEST_F(ScreensTest, ALineTurnsWithTheFingerAndLocksJustPastItsGoal) {
     EXPECT_EQ(panel.connectCount, 0) << degrees;
   }
   turnTo(185);
-  turnTo(8);
   EXPECT_EQ(panel.connectCount, 1);
   EXPECT_FALSE(line.IsActive());
   EXPECT_TRUE(RootOf(Line).At("Tube1/finish").IsActive());
+  turnTo(8);
+  EXPECT_EQ(panel.connectCount, 1);
 
   Fingers::LiftAll();
   Fingers::Press(0, {100, 100});
