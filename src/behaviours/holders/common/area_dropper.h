@@ -17,8 +17,6 @@ class KivoHolderAreaDropper : public UntouchableHolder {
   Node* SetPlacerOnHolder(const RaycastHit2D& hit, KivoPlacerDecoratorBase& placer, int holdTypeId,
                           bool ifOrder) override;
 
-  bool IsFalling() const { return fall_.IsRunning(); }
-
  protected:
   void InitNode() override { FindMarkers(Root()); }
   // For a kind whose three nodes stand elsewhere than under the root.

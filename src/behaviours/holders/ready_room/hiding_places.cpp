@@ -31,8 +31,7 @@ void KivoHolderCrown::InitCrownState() {
 }
 
 void KivoHolderCrown::OnClickHandle(const KivoGesture& gesture) {
-  // Two fingers may have come down on it together.
-  if (!gesture.IsOn(colNecklace) || ifNecklaceCollected) return;
+  if (!gesture.IsOn(colNecklace)) return;
   ifNecklaceCollected = true;
   CollectIntoBag(colNecklace->GetNode(), EPuzzleEvent::CROWN_CASE_NECKLACE_COLLECTED,
                  EBagItem::Necklace);
@@ -58,7 +57,7 @@ void KivoHolderReadyroomDesk::InitDeskState() {
 }
 
 void KivoHolderReadyroomDesk::OnClickHandle(const KivoGesture& gesture) {
-  if (!gesture.IsOn(colCloth) || !colCloth->GetNode().IsActive()) return;
+  if (!gesture.IsOn(colCloth)) return;
   CollectIntoBag(colCloth->GetNode(), EPuzzleEvent::READYROOM_HANDKERCHIEF_COLLECTED,
                  EBagItem::Handkerchief);
 }

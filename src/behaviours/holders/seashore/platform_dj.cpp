@@ -51,8 +51,8 @@ Routine KivoHolderPlatformDJ::Rise() {
 }
 
 void KivoHolderPlatformDJ::OnClickHandle() {
-  // Two fingers may have come down on it together.
-  if (animState != EAnimState::show || std::exchange(ifDiamondCollected, true)) return;
+  if (animState != EAnimState::show) return;
+  ifDiamondCollected = true;
   CollectIntoBag(Diamond(), EPuzzleEvent::RED_DIAMOND_COLLECTED, EBagItem::RedDiamond);
 }
 

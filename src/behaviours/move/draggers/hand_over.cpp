@@ -33,7 +33,6 @@ bool DragHandOver::Track(const KivoGesture& report) {
 void DragHandOver::End() {
   KivoGesture last = *std::exchange(gesture_, std::nullopt);
   if (draggerUnit_.IsLive()) draggerUnit_->OnEndDragUnit(last);
-  OnEnded();
 }
 
 IKivoUnit& SpawnUnderFinger(int unitCfgId, const KivoGesture& gesture) {

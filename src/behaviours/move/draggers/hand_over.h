@@ -18,9 +18,6 @@ class DragHandOver final : public Object {
   void Begin(IKivoUnit& unit, const KivoGesture& gesture);
   bool IsCarrying() const { return gesture_.has_value(); }
 
-  // The finger has let go.
-  Signal<> OnEnded;
-
  private:
   bool Track(const KivoGesture& report);
   void End();

@@ -21,7 +21,7 @@ void ReadyroomCrownCase_CB::SetUp() {
 void ReadyroomCrownCase_CB::OnClickHandle(const KivoGesture& gesture) {
   if (gesture.IsOn(colCover) && crownState != ECrownState::open) {
     ChangeCrownState(ECrownState::open);
-  } else if (gesture.IsOn(colNecklace) && !ifNecklaceCollected) {
+  } else if (gesture.IsOn(colNecklace)) {
     ifNecklaceCollected = true;
     CollectIntoBag(colNecklace->GetNode(), EPuzzleEvent::CROWN_CASE_NECKLACE_COLLECTED,
                    EBagItem::Necklace);

@@ -63,7 +63,7 @@ Routine MoleDoor_CB::Open() {
 }
 
 void MoleDoor_CB::OnClickHandle(const KivoGesture& gesture) {
-  if (!gesture.IsOn(colShoe) || ifShoeCollected) return;
+  if (!gesture.IsOn(colShoe)) return;
   ifShoeCollected = true;
   CollectIntoBag(colShoe->GetNode(), EPuzzleEvent::MOLE_SHOES_COLLECTED, EBagItem::Shoes);
 }
