@@ -60,6 +60,40 @@ TEST_F(ProgressTest, TheBootCountsTheStartAndReturnsALostItem) {
   EXPECT_THAT(PuzzleManager::Instance().puzzleData.PuzzleValDict.Keys(), ElementsAre(1, 2));
 }
 
+TEST_F(ProgressTest, ABagWithoutItsProgressIsEmptiedAtTheStart) {
+  WriteSave("Player.dat", R"({"Datas":[{"SaveTime":"?","bag":{"BagUnitIds":[21,18,19,20]}}]})");
+  WriteSave("Puzzle.dat", R"({"Datas":[{"puzzles":[{"e":34,"v":"1"},{"e":21,)");
+  Boot();
+  EXPECT_THAT(ReadSave("Player.dat"), HasSubstr(R"("bag":{"BagUnitIds":[]})"));
+}
+
+TEST(EarnedItemsTest, TheBagHoldsEachEarnedItemOnceInItsOwnOrder) {
+  std::vector<int> fiftyHarpsAndTheKeyCard(50, 13);
+  fiftyHarpsAndTheKeyCard.push_back(14);
+  const struct {
+    const char* name;
+    std::vector<int> done;
+    std::vector<int> bag;
+    std::vector<int> mended;
+  } kCases[] = {
+      // A missing, cut or empty Puzzle.dat reads as no progress at all.
+      {"the drum without progress", {}, {11}, {}},
+      {"the mid-game bag without progress", {}, {21, 18, 19, 20}, {}},
+      {"the mid-game bag with its progress", {34, 21, 33, 37}, {21, 18, 19, 20}, {21, 18, 19, 20}},
+      {"one diamond of four recorded", {33}, {21, 18, 19, 20}, {19}},
+      {"unknown ids", {4}, {99999, 14, -1, 0}, {14}},
+      {"fifty copies ahead of the key card", {3, 4}, fiftyHarpsAndTheKeyCard, {13, 14}},
+      {"a lost item after those kept", {2, 4, 1}, {14, 12}, {14, 12, 11}},
+  };
+  for (const auto& [name, done, bag, mended] : kCases) {
+    PuzzleData progress;
+    for (const int key : done) progress.PuzzleValDict[key] = "1";
+    PuzzleBagData mendedBag{.BagUnitIds = bag};
+    MendBag(progress, mendedBag);
+    EXPECT_EQ(mendedBag.BagUnitIds, mended) << name;
+  }
+}
+
 TEST(EarnedItemsTest, AnItemIsInTheBagFromItsTakingToItsUse) {
   // As the save files have them: item, taken, used.
   constexpr int kItems[][3] = {{11, 1, 8},   {12, 2, 9},   {13, 3, 10},  {14, 4, 11},  {15, 5, 6},

@@ -1,6 +1,7 @@
 #include "host/progress/earned_items.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "host/progress/bag_item.h"
 #include "host/progress/puzzle_manager.h"
@@ -52,12 +53,15 @@ std::vector<int> EarnedItems(const PuzzleData& progress) {
 }
 
 void MendBag(const PuzzleData& progress, PuzzleBagData& bag) {
-  for (const Journey& journey : kJourneys) {
-    if (Reached(progress, journey.used)) std::erase(bag.BagUnitIds, journey.item);
-  }
-  for (const int item : EarnedItems(progress)) {
-    if (std::ranges::count(bag.BagUnitIds, item) == 0) bag.BagUnitIds.push_back(item);
-  }
+  const std::vector<int> earned = EarnedItems(progress);
+  std::vector<int> mended;
+  const auto keep = [&](int item) {
+    if (std::ranges::count(earned, item) > 0 && std::ranges::count(mended, item) == 0)
+      mended.push_back(item);
+  };
+  std::ranges::for_each(bag.BagUnitIds, keep);
+  std::ranges::for_each(earned, keep);
+  bag.BagUnitIds = std::move(mended);
 }
 
 }  // namespace kivo

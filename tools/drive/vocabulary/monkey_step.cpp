@@ -135,16 +135,13 @@ void LetMonkeyPlay(Words& words, Stage& stage) {
     } while (!words.AtEnd());
   }
   const Inspector inspector;
-  // A given save may hold items that were never taken, and so can be taken again.
-  const bool honestBag = BagAsEarned(stage).holds;
   for (; seconds > 0 && !stage.HasQuit(); seconds -= kBoutSeconds) {
     Monkey(stage, avoided).Play(std::min(seconds, kBoutSeconds));
     stage.Wait(kSettleSeconds);
     inspector.Inspect();
     InspectHud();
     InspectPanels();
-    if (const Finding bag = BagAsEarned(stage); honestBag && !bag.holds)
-      throw ScriptError(bag.seen);
+    if (const Finding bag = BagAsEarned(stage); !bag.holds) throw ScriptError(bag.seen);
   }
 }
 
