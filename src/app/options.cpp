@@ -1,6 +1,8 @@
 #include "app/options.h"
 
 #include <fmt/format.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <charconv>
@@ -26,6 +28,18 @@ std::filesystem::path FolderFromEnvironment(const char* name) {
   return value ? value : "";
 }
 
+// $HOME, or else the account's own from the password database; never a relative one, which would
+// put the saves wherever the game was started.
+std::optional<std::filesystem::path> HomeFolder() {
+  const std::filesystem::path home = FolderFromEnvironment("HOME");
+  if (home.is_absolute()) return home;
+  const passwd* account = getpwuid(getuid());
+  if (!account || !account->pw_dir) return std::nullopt;
+  const std::filesystem::path accountHome = account->pw_dir;
+  if (!accountHome.is_absolute()) return std::nullopt;
+  return accountHome;
+}
+
 }  // namespace
 
 std::optional<WindowSize> ParseWindowSize(std::string_view text) {
@@ -40,7 +54,12 @@ std::optional<WindowSize> ParseWindowSize(std::string_view text) {
 std::filesystem::path DefaultDataDir() {
   const std::filesystem::path dataHome = FolderFromEnvironment("XDG_DATA_HOME");
   if (dataHome.is_absolute()) return dataHome / "kivo";
-  return FolderFromEnvironment("HOME") / ".local/share/kivo";
+  const std::optional<std::filesystem::path> home = HomeFolder();
+  if (!home) {
+    throw std::runtime_error(
+        "there is no home folder to keep progress in; name one with --data-dir");
+  }
+  return *home / ".local/share/kivo";
 }
 
 std::filesystem::path DefaultContentDir() {
@@ -48,7 +67,7 @@ std::filesystem::path DefaultContentDir() {
 }
 
 std::optional<Options> ParseOptions(int argc, const char* const* argv) {
-  Options options{.dataDir = DefaultDataDir(), .contentDir = DefaultContentDir()};
+  Options options{.contentDir = DefaultContentDir()};
   const auto ownSettings = options.contentDir.parent_path() / "settings.conf";
   if (std::filesystem::exists(ownSettings)) options.settingsFile = ownSettings;
   std::optional<std::string> size;
@@ -76,6 +95,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
     throw std::runtime_error(fmt::format("{} (see --help)", error.what()));
   }
 
+  if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
   if (size && !(options.size = ParseWindowSize(*size))) {
     throw std::runtime_error(fmt::format("--size takes WxH, each from {} to {}, not \"{}\"",
                                          kSmallestSide, kLargestSide, *size));

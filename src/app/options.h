@@ -31,7 +31,8 @@ struct Options {
 // Reads "WxH"; nothing when the text has another form or a side is outside 64 to 8192.
 std::optional<WindowSize> ParseWindowSize(std::string_view text);
 
-// $XDG_DATA_HOME/kivo, or its usual stand-in below the home folder.
+// $XDG_DATA_HOME/kivo, or its usual stand-in below the home folder. Throws when there is no home
+// folder.
 std::filesystem::path DefaultDataDir();
 
 // The folder "content" beside the running program.

@@ -1,6 +1,8 @@
 #include "app/options.h"
 
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -26,6 +28,16 @@ TEST(Options, ProgressIsKeptWhereTheDesktopSays) {
   setenv("XDG_DATA_HOME", "/data", 1);
   EXPECT_EQ(Parse({}).dataDir, "/data/kivo");
   EXPECT_EQ(Parse({"--data-dir", "my saves"}).dataDir, "my saves");
+}
+
+TEST(Options, WithoutAHomeProgressIsKeptInTheAccountsOwn) {
+  const std::filesystem::path accountHome = getpwuid(getuid())->pw_dir;
+  unsetenv("XDG_DATA_HOME");
+  for (const char* home : {"", "child", static_cast<const char*>(nullptr)}) {
+    SCOPED_TRACE(std::string("HOME ") + (home ? home : "unset"));
+    home ? setenv("HOME", home, 1) : unsetenv("HOME");
+    EXPECT_EQ(Parse({}).dataDir, accountHome / ".local/share/kivo");
+  }
 }
 
 TEST(Options, AMistakeIsNamed) {

@@ -25,5 +25,19 @@ TEST_F(SettingsFileTest, AMistakeIsToldWithItsLine) {
   }
 }
 
+TEST_F(SettingsFileTest, AByteOrderMarkIsNoPartOfTheFirstLine) {
+  WriteSave("marked.conf", "\xef\xbb\xbfstore_id = 7\n");
+  EXPECT_EQ(ReadSettingsFile(options.dataDir / "marked.conf").store_id, "7");
+}
+
+TEST_F(SettingsFileTest, AFileFarLargerThanSettingsIsRefusedWithoutReadingItAll) {
+  WriteSave("huge.conf", std::string(1 << 20, '#'));
+  for (const std::filesystem::path& path : {options.dataDir / "huge.conf", {"/dev/zero"}}) {
+    EXPECT_THAT(
+        [&] { ReadSettingsFile(path); },
+        ThrowsMessage<std::runtime_error>(HasSubstr(path.string() + ": it is larger than 64 KiB")));
+  }
+}
+
 }  // namespace
 }  // namespace kivo

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 
 #include "engine/core/device.h"
 #include "engine/core/log.h"
@@ -13,12 +14,28 @@ namespace {
 // Not by fmt::print, which throws when stderr goes to the same full disk as the save.
 void Tell(const std::string& trouble) { std::fprintf(stderr, "kivo: %s\n", trouble.c_str()); }
 
+bool IsTaken(const std::filesystem::path& path) {
+  std::error_code ignored;
+  return std::filesystem::symlink_status(path, ignored).type() !=
+         std::filesystem::file_type::not_found;
+}
+
+// Player.dat.bad, or else the first free one of Player.dat.2.bad, Player.dat.3.bad and on, so
+// that a file kept before is not lost.
+std::filesystem::path FreeAsideName(const std::filesystem::path& path) {
+  std::filesystem::path aside = path.string() + ".bad";
+  for (int number = 2; IsTaken(aside); ++number) {
+    aside = path.string() + "." + std::to_string(number) + ".bad";
+  }
+  return aside;
+}
+
 void SetAside(const std::filesystem::path& path, const std::string& reason) {
-  const std::string aside = path.string() + ".bad";
+  const std::filesystem::path aside = FreeAsideName(path);
   std::error_code error;
   std::filesystem::rename(path, aside, error);
   Tell(path.string() + " is damaged (" + reason + ") and starts afresh; " +
-       (error ? "it cannot be kept: " + error.message() : "it is kept as " + aside));
+       (error ? "it cannot be kept: " + error.message() : "it is kept as " + aside.string()));
 }
 
 }  // namespace

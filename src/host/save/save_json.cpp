@@ -1,9 +1,27 @@
+#include <stdexcept>
+#include <string>
+
 #include "host/save/save_data.h"
 #include "host/util/json_record.h"
 
 namespace kivo {
 
 using SaveJson = nlohmann::ordered_json;
+
+// No record nests more than a few levels. Far deeper nesting is damage, and the parser copies
+// such a value by recursion, so it would overflow the stack before it could be told.
+constexpr int kDeepestNesting = 64;
+
+static SaveJson ParseShallow(std::string_view text) {
+  return SaveJson::parse(text, [](int depth, SaveJson::parse_event_t event, const SaveJson&) {
+    const bool opens = event == SaveJson::parse_event_t::object_start ||
+                       event == SaveJson::parse_event_t::array_start;
+    if (opens && depth >= kDeepestNesting) {
+      throw std::runtime_error("it nests deeper than " + std::to_string(kDeepestNesting));
+    }
+    return true;
+  });
+}
 
 // The JSON library finds these by argument-dependent lookup, so they stand in the records' own
 // namespace.
@@ -83,7 +101,7 @@ std::string SaveDataBase<Record>::ToJson() const {
 
 template <class Record>
 void SaveDataBase<Record>::FromJson(std::string_view text) {
-  ReadMember(SaveJson::parse(text), "Datas", Datas);
+  ReadMember(ParseShallow(text), "Datas", Datas);
 }
 
 template struct SaveDataBase<PlayerSaveData>;

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cerrno>
@@ -65,27 +66,49 @@ TEST_F(SaveFileTest, IsWhollyOldOrWhollyNewWhicheverOperationFails) {
   }
 }
 
-TEST_F(SaveFileTest, OneThatCannotBeParsedIsKeptBeside) {
+std::string Repeated(std::string_view text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
+TEST_F(SaveFileTest, OneThatCannotBeParsedIsKeptBesideTheOnesKeptBefore) {
   Launch();
-  const std::string damaged[] = {"",
-                                 "{\"Datas\":[{\"dayTi",
-                                 "[1]",
-                                 R"({"Datas":[7]})",
-                                 R"({"Datas":[{"bag":{"BagUnitIds":["x"]}}]})",
-                                 "\xff\xfe",
-                                 std::string(50000, '[')};
-  for (const std::string& text : damaged) {
+  constexpr int kDeep = 100000;  // Far more levels than the stack holds.
+  const std::string damaged[] = {
+      "",
+      "{\"Datas\":[{\"dayTi",
+      "[1]",
+      R"({"Datas":[7]})",
+      R"({"Datas":[{"bag":{"BagUnitIds":["x"]}}]})",
+      "\xff\xfe",
+      std::string(50000, '['),
+      R"({"zz":)" + Repeated("[", kDeep) + Repeated("]", kDeep) + R"(,"Datas":[]})",
+      R"({"Datas":[{"bag":)" + Repeated(R"({"a":)", kDeep) + "1" + Repeated("}", kDeep) + "}]}"};
+  const auto kept = [](int number) {
+    return number == 1 ? std::string("Player.dat.bad") : fmt::format("Player.dat.{}.bad", number);
+  };
+  for (int number = 1; const std::string& text : damaged) {
+    SCOPED_TRACE(number);
     WriteSave("Player.dat", text);
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(PlayerSaveDataHandlerImpl::Instance().LoadDataFromFile());
-    EXPECT_EQ(ReadSave("Player.dat.bad"), text);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("kept as " + (options.dataDir / kept(number++)).string()));
     EXPECT_FALSE(std::filesystem::exists(options.dataDir / "Player.dat"));
+  }
+  for (int number = 1; const std::string& text : damaged) {
+    const std::string name = kept(number++);
+    EXPECT_TRUE(std::filesystem::exists(options.dataDir / name)) << name;
+    EXPECT_TRUE(ReadSave(name) == text) << name << " holds another text";
   }
 }
 
 TEST_F(SaveFileTest, ReadsKeysInAnyOrderAndSkipsUnknownOnes) {
   Launch();
-  WriteSave("KivoSave.dat",
-            R"({"old":1,"Datas":[{"UnitPos":"1;2;3","x":[],"UnitID":5,"UnitRot":null}]})");
+  WriteSave(
+      "KivoSave.dat",
+      R"({"old":{"a":[[{}]]},"Datas":[{"UnitPos":"1;2;3","x":[],"UnitID":5,"UnitRot":null}]})");
   EXPECT_EQ(QXSaveDataHandlerImpl::Instance().LoadDataFromFile().value().ToJson(),
             R"({"Datas":[{"InstanceID":0,"UnitID":5,"SceneID":0,"UnitPos":"1;2;3","UnitRot":"",)"
             R"("UnitScale":"","SortingOrder":0,"ContainedInsID":0}]})");
