@@ -60,10 +60,10 @@ KivoRoleItem::KivoRoleItem(RoleStrip& strip, const DKivoRole& data)
 void KivoRoleItem::Init(Node& view) {
   Obj = view;
   auto& listener = UUIEventMultListener::Get(view);
-  listener.OnClick.Add(Bind(this, [](Node&) {}));  // A tap is answered by the click sound alone.
-  listener.OnBeginDragWithData.Add(Bind(this, &KivoRoleItem::OnBeginDragWithDataHandle));
-  listener.OnDragWithData.Add(Bind(this, &KivoRoleItem::OnDragWithDataHandle));
-  listener.OnDragEndWithData.Add(Bind(this, &KivoRoleItem::OnDragEndWithDataHandle));
+  listener.OnClick = Bind(this, [](Node&) {});  // A tap is answered by the click sound alone.
+  listener.OnBeginDragWithData = Bind(this, &KivoRoleItem::OnBeginDragWithDataHandle);
+  listener.OnDragWithData = Bind(this, &KivoRoleItem::OnDragWithDataHandle);
+  listener.OnDragEndWithData = Bind(this, &KivoRoleItem::OnDragEndWithDataHandle);
 }
 
 void KivoRoleItem::LoadData() {

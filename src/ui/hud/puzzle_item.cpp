@@ -49,11 +49,11 @@ void PuzzleItem::Init(Node& view, ScrollRect& list, Node& effects) {
 
   for (const Handle<Node>& node : {goIcon, Obj}) {
     auto& listener = UUIEventMultListener::Get(*node);
-    listener.OnDown.Add(Bind(this, [](Node&) { ReportUse(); }));
-    listener.OnUp.Add(Bind(this, [](Node&) { ReportUse(); }));
-    listener.OnBeginDragWithData.Add(Bind(this, &PuzzleItem::OnBeginDrag));
-    listener.OnDragWithData.Add(Bind(this, &PuzzleItem::OnDrag));
-    listener.OnDragEndWithData.Add(Bind(this, &PuzzleItem::OnEndDrag));
+    listener.OnDown = Bind(this, [](Node&) { ReportUse(); });
+    listener.OnUp = Bind(this, [](Node&) { ReportUse(); });
+    listener.OnBeginDragWithData = Bind(this, &PuzzleItem::OnBeginDrag);
+    listener.OnDragWithData = Bind(this, &PuzzleItem::OnDrag);
+    listener.OnDragEndWithData = Bind(this, &PuzzleItem::OnEndDrag);
   }
 }
 

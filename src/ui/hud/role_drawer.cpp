@@ -34,9 +34,9 @@ void ScrollByDragsOn(Node& handle, ScrollRect& scroll) {
     return Bind(&scroll, [&scroll, step](Node&, const PointerData& data) { (scroll.*step)(data); });
   };
   auto& listener = UUIEventMultListener::Get(handle);
-  listener.OnBeginDragWithData.Add(relay(&ScrollRect::OnBeginDrag));
-  listener.OnDragWithData.Add(relay(&ScrollRect::OnDrag));
-  listener.OnDragEndWithData.Add(relay(&ScrollRect::OnEndDrag));
+  listener.OnBeginDragWithData = relay(&ScrollRect::OnBeginDrag);
+  listener.OnDragWithData = relay(&ScrollRect::OnDrag);
+  listener.OnDragEndWithData = relay(&ScrollRect::OnEndDrag);
 }
 
 }  // namespace
