@@ -40,13 +40,25 @@ class HudTest : public LocationTest {
     for (const EBagItem item : items) Events().dispatch(HVGameEvent::PUZZLE_ITEM_COLLECTED, item);
     TapHud("l/panel/switch");
   }
-  static Node& FirstIcon() { return Hud().Bag().Entries().front()->Icon(); }
+  static Node& FirstIcon() {
+    for (const auto& entry : Hud().Bag().Entries()) {
+      if (!entry->IsPulledOut()) return entry->Icon();
+    }
+    throw std::logic_error("the bag lists nothing");
+  }
+  // Those that are not pulled out.
   static std::vector<EBagItem> Listed() {
     std::vector<EBagItem> items;
     for (const auto& entry : Hud().Bag().Entries()) {
-      items.push_back(EBagItem{entry->ItemData.puzzleItemId});
+      if (!entry->IsPulledOut()) items.push_back(EBagItem{entry->ItemData.puzzleItemId});
     }
     return items;
+  }
+  static std::size_t Kept() { return Hud().Bag().Entries().size(); }
+  // By way of the map, which has the bag listed afresh.
+  static void EnterAgain(std::string_view location) {
+    Gui().ClosePanel(UIPanelID::KivoInteract, EUIpanelCloseType::Default);
+    Enter(location);
   }
 
   Object owner;
@@ -83,23 +95,48 @@ TEST_F(HudTest, AnItemIsOfferedOnlyToCollidersAndIsGoneOnceTaken) {
   EXPECT_EQ(offers, 1);
   EXPECT_FALSE(InBag(Lamp));
   EXPECT_THAT(Listed(), ElementsAre());
-  EXPECT_EQ(HudNode("effects").ChildCount(), 0);
+  // The views of the entries that were pulled out, out of sight.
+  EXPECT_EQ(HudNode("effects").ChildCount(), 2);
+
+  // An empty saved bag leaves the list as it is.
+  EnterAgain("parlour");
+  EXPECT_EQ(Kept(), 2u);
+}
+
+TEST_F(HudTest, EntriesThatSlidBackStayHiddenAndCountForTheArrowsUntilTheBagIsRebuilt) {
+  OpenBagWith({Lamp, Harp, Shoes, Flute});
+  const auto anArrow = [] {
+    return HudNode("l/panel/bg/up").IsActive() || HudNode("l/panel/bg/down").IsActive();
+  };
+  EXPECT_FALSE(anArrow());
+
+  Drag(Middle(FirstIcon()), {3, 4});
+  StepSeconds(1);
+  EXPECT_THAT(Listed(), ElementsAre(Harp, Shoes, Flute, Lamp));
+  EXPECT_EQ(Kept(), 5u);
+  Drag(Middle(FirstIcon()), Middle(FirstIcon()) + Vec2(0, 1));  // Scrolls the list.
+  StepSeconds(1);
+  EXPECT_TRUE(anArrow());
+
+  EnterAgain("parlour");
+  EXPECT_EQ(Kept(), 4u);
 }
 
 TEST_F(HudTest, ASecondFingerNeverListsAnItemTwice) {
   OpenBagWith({Lamp, Harp});
+  Node& lamp = FirstIcon();
   // One on the icon and one on the entry beside it.
-  Press(Middle(FirstIcon()), 0);
-  Press(Middle(FirstIcon()) - Vec2(0.75f, 0), 1);
+  Press(Middle(lamp), 0);
+  Press(Middle(lamp) - Vec2(0.75f, 0), 1);
   MoveTo({0, 4}, 0);
   MoveTo({0, 3}, 1);
   Lift(1);
   StepSeconds(0.5);
-  EXPECT_NEAR(Middle(FirstIcon()).y, 4, 0.01);
+  EXPECT_NEAR(Middle(lamp).y, 4, 0.01);
   Lift(0);
 
   // And a grab while it slides back.
-  Drag(Middle(FirstIcon()), {3, 4});
+  Drag(Middle(lamp), {3, 4});
   StepSeconds(1);
   EXPECT_THAT(Listed(), ElementsAre(Harp, Lamp));
 }
