@@ -72,7 +72,7 @@ TEST_F(Lawn, TheShelfPinsAPrintIntoItsNearestRow) {
   EXPECT_LT(glm::distance(Vec2(print.Root().Position()), Vec2(corner)), 0.01f);
 }
 
-TEST_F(Lawn, WhoeverIsPushedOffTheRockingChairStandsUpright) {
+TEST_F(Lawn, WhoeverIsPushedOffTheRockingChairStandsUprightAndTheNewcomerSitsUpright) {
   auto& chair = *FindBehaviour<KivoHolderDecorator>(Unit("rocking_chair"));
   StepSeconds(1);
   ASSERT_GT(std::abs(Unit("otto").Root().Rotation()), 1);
@@ -81,6 +81,8 @@ TEST_F(Lawn, WhoeverIsPushedOffTheRockingChairStandsUpright) {
   StepSeconds(1);
   ASSERT_TRUE(chair.ContainedUnits().Contains(Unit("ukulele").UnitIndex()));
   EXPECT_NEAR(Unit("otto").Root().Rotation(), 0, 0.01f);
+  // And whoever takes its place is upright on the chair, although that was in mid-swing.
+  EXPECT_NEAR(Unit("ukulele").Root().LocalRotation(), 0, 0.01f);
 }
 
 TEST_F(Lawn, TheMixerTakesOneFruitAtATimeAndFillsOnlyAJugThatItHolds) {

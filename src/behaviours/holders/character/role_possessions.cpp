@@ -159,8 +159,7 @@ void KivoHolderRoleNew::TakeOffHeadwear(bool ifDrop) {
   const Possession headwear = Release(Headwear);
   if (!headwear) return;
   headwear->SetHolder(nullptr);
-  PutUnderSceneRoot(*headwear);
-  headwear->LoadUnitBaseData();
+  PutUnderSceneRoot(*headwear);  // Keeping the size and tilt that it had on the head.
   Events().dispatch(EGameEvent::ROLE_TAKEOFF_HEADWEAR, DKValue{UnitIndex(), headwear->UnitIndex()});
   if (ifDrop) Discard(*headwear);
 }
