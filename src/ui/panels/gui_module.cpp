@@ -103,9 +103,8 @@ UIBase* GUIModule::ShowPanel(UIPanelID panelID, const PanelArgs& args) {
 void GUIModule::Push(UIBase& panel, const PanelArgs& args) {
   Log::Info(fmt::format("show panel {}", InfoOf(panel.WindowID()).name));
   if (UIBase* covered = GetExistedPanel(CurShowPanelID())) covered->OnHide();
-  // It is on the stack before it hears of it, so a panel that its show opens comes to lie above.
-  panelStack.push_back(panel.WindowID());
   panel.OnShow(args);
+  panelStack.push_back(panel.WindowID());
 }
 
 void GUIModule::ClosePanel(UIPanelID panelID, EUIpanelCloseType closeType) {
