@@ -41,6 +41,16 @@ TEST_F(Lawn, TheCameraRestsWhileItsSlotIsFull) {
   EXPECT_EQ(Prints().Count(), kFull);
 }
 
+TEST_F(Lawn, ABalloonGrowsBackUntinted) {
+  Node& balloon = Unit("balloons").Root().At("balloons").Child(0);
+  LookAt(balloon.Position().x);
+  balloon.At<SpriteRenderer>().SetColor({1, 0, 0, 0.5f});
+  Tap(MiddleOf(balloon));
+  StepSeconds(3);
+  EXPECT_TRUE(balloon.At<SpriteRenderer>().IsEnabled());
+  EXPECT_EQ(balloon.At<SpriteRenderer>().GetColor(), Color{});
+}
+
 TEST_F(Lawn, APictureIsFreedWithItsPrint) {
   const auto pictureOf = [](IKivoUnit& print) -> std::weak_ptr<Texture> {
     return print.Root().At<SpriteRenderer>("photo").GetSprite()->GetTexture();
