@@ -41,6 +41,12 @@ TEST_F(Lawn, TheCameraRestsWhileItsSlotIsFull) {
   EXPECT_EQ(Prints().Count(), kFull);
 }
 
+TEST_F(Lawn, TheChairAndThePosingSpotAreHoldersThatAreReplacedOnce) {
+  for (const char* seat : {"rocking_chair", "arch"}) {
+    EXPECT_EQ(FindBehaviour<IKivoHolder>(Unit(seat))->HolderType(), EHolderType::ReplaceHolder);
+  }
+}
+
 TEST_F(Lawn, ABalloonGrowsBackUntinted) {
   Node& balloon = Unit("balloons").Root().At("balloons").Child(0);
   LookAt(balloon.Position().x);
