@@ -47,6 +47,12 @@ TEST_F(Lawn, TheChairAndThePosingSpotAreHoldersThatAreReplacedOnce) {
   }
 }
 
+TEST_F(Lawn, TheNewestPrintIsDrawnInFrontOfTheOlderOnes) {
+  IKivoUnit& older = Shoot();
+  IKivoUnit& newer = Shoot();
+  EXPECT_GT(newer.RenderOrder().OrderMin, older.RenderOrder().OrderMax);
+}
+
 TEST_F(Lawn, ABalloonGrowsBackUntinted) {
   Node& balloon = Unit("balloons").Root().At("balloons").Child(0);
   LookAt(balloon.Position().x);
