@@ -86,13 +86,14 @@ void UIKivoInteract::OnDispose() {
   bag_->Retire();
 }
 
-void UIKivoInteract::LoadWinData() {
+Routine UIKivoInteract::KivoInteractRoutine() {
   Interaction().Init();
   drawer_->InitRoles();
   Events().dispatch(EGameEvent::UPDATE_KIVOROOT_STATE, true);
   Interaction().ChangeToScene(WinData.kivoSceneId);
   bag_->InitPuzzleBags();
   drawer_->HideRoles();
+  co_return;
 }
 
 void UIKivoInteract::OnSceneLoadedHandle() {

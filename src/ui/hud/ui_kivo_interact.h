@@ -34,7 +34,9 @@ class UIKivoInteract final : public PanelWith<UIPanelID::KivoInteract, DKivoInte
 
  private:
   void AddEvent();
-  void LoadWinData() override;
+  void LoadWinData() override { Run(KivoInteractRoutine()); }
+  // Enters the location of WinData.
+  Routine KivoInteractRoutine();
   void OnSceneLoadedHandle();
   void OnSwitchSceneHandle();
 
