@@ -54,8 +54,13 @@ void SettleOnContainer(IKivoUnit& role, AbsKivoScene& scene, const DSceneRolePos
 DKivoRole::DKivoRole(IKivoUnit& role)
     : KivoRole(role.Outermost()), kivoRoleCfg(Required<KivoHolderRoleNew>(role).KivoRoleCfg()) {}
 
+int KivoRoleItem::UILayer() {
+  static const int layer = LayerByName("UI");
+  return layer;
+}
+
 KivoRoleItem::KivoRoleItem(RoleStrip& strip, const DKivoRole& data)
-    : strip_(strip), RoleData(data) {}
+    : strip_(strip), RoleData(data), RoleInstance(data.KivoRole) {}
 
 void KivoRoleItem::Init(Node& view) {
   Obj = view;
@@ -81,7 +86,7 @@ void KivoRoleItem::LoadData() {
 void KivoRoleItem::Dispose() {
   Retire();
   if (!Obj) return;
-  if (RoleData.KivoRole.IsLive() && Role().Root().IsWithin(*Obj)) {
+  if (RoleInstance.IsLive() && Role().Root().IsWithin(*Obj)) {
     KivoRolesManager::Instance().RelesaeRoleToPool(&Role());
   }
   Obj->Destroy();
