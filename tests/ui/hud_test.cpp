@@ -167,6 +167,30 @@ TEST_F(HudTest, EveryFourthPressOfSwitchAndHintButtonBringsAnAdvert) {
   }
 }
 
+TEST_F(HudTest, AHintAdvertThatNeverReportedKeepsTheButtonFreeOfAdvertsUntilTheLocationIsLeft) {
+  const auto press = [this](int times) {
+    for (int i = 0; i < times; ++i) {
+      TapHud("tr/btn_tip");
+      Gui().ClosePanel(UIPanelID::PuzzleSelect, EUIpanelCloseType::Dispose);
+      StepFrames();
+    }
+  };
+  press(3);
+  // Another request is under way in the frame of the fourth click, so that one never reports.
+  Press(Middle(HudNode("tr/btn_tip")));
+  StartRoutine(&owner, Ads().ReqInterstitialAdRoutine(nullptr));
+  Lift();
+  StepSeconds(0.6);
+  EXPECT_NE(Gui().CurShowPanelID(), UIPanelID::PuzzleSelect);
+  press(4);
+  EXPECT_EQ(adverts, 1);  // The one that was under way.
+
+  Gui().ClosePanel(UIPanelID::KivoInteract, EUIpanelCloseType::Default);
+  Enter("porch");
+  press(4);
+  EXPECT_EQ(adverts, 2);
+}
+
 TEST_F(HudTest, TheBackButtonWorksAgainAfterItsAdvertWasRefused) {
   Press(Middle(HudNode("tl/btn_back")));
   // Another request is under way in the frame of the click.

@@ -78,6 +78,7 @@ void UIKivoInteract::SelectPuzzleBtnHandle() { At(kHintButton).SetActive(false);
 void UIKivoInteract::OnClose() {
   UIBase::OnClose();
   bag_->StopAutoClose();
+  ifPuzzleAdRecorded = false;
 }
 
 void UIKivoInteract::OnDispose() {
@@ -134,9 +135,15 @@ void UIKivoInteract::LeaveScene() {
 }
 
 void UIKivoInteract::BtnTipsHandle() {
-  if (++PuzzleBtnTimes % kHintPressesPerAdvert == 0 && !puzzleAdRoutine.IsPending()) {
-    puzzleAdRoutine.Start(this, Bind(this, &UIKivoInteract::OpenHintBook));
+  if (++PuzzleBtnTimes % kHintPressesPerAdvert == 0 && !ifPuzzleAdRecorded) {
+    ifPuzzleAdRecorded = true;
+    puzzleAdRoutine.Start(this, Bind(this, [this] {
+                            ifPuzzleAdRecorded = false;
+                            OpenHintBook();
+                          }));
   } else {
+    // A request given up, or one that never reports, keeps this button free of adverts until the
+    // location is left.
     puzzleAdRoutine.Stop();
     OpenHintBook();
   }

@@ -52,6 +52,7 @@ class UIKivoInteract final : public PanelWith<UIPanelID::KivoInteract, DKivoInte
   std::unique_ptr<RoleDrawer> drawer_;
   AdvertRequest adRoutine;
   AdvertRequest puzzleAdRoutine;
+  bool ifPuzzleAdRecorded = false;  // From the hint button's advert request until it reports.
 };
 
 // The HUD. Throws until a location has been entered.
