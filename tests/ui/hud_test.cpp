@@ -191,6 +191,19 @@ TEST_F(HudTest, AHintAdvertThatNeverReportedKeepsTheButtonFreeOfAdvertsUntilTheL
   EXPECT_EQ(adverts, 2);
 }
 
+TEST_F(HudTest, TheDrawerLeftAloneStartsToCloseTheFrameAfterItsTenSeconds) {
+  TapHud("b/btn_switch");
+  ASSERT_EQ(Hud().Drawer().SwitchState(), ESwitchState::On);
+  const auto stripY = [] { return RectOf(HudNode("b/roles")).AnchoredPosition().y; };
+  const float open = stripY();
+  StepSeconds(9.5);
+  while (Hud().Drawer().SwitchState() == ESwitchState::On) StepFrames();
+  StepFrames();
+  EXPECT_EQ(stripY(), open);
+  StepSeconds(1);
+  EXPECT_LT(stripY(), open);
+}
+
 TEST_F(HudTest, TheBackButtonWorksAgainAfterItsAdvertWasRefused) {
   Press(Middle(HudNode("tl/btn_back")));
   // Another request is under way in the frame of the click.

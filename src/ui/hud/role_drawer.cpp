@@ -124,6 +124,7 @@ Routine RoleDrawer::SwitchStateRoutine(ESwitchState state) {
     co_await Opening();
     co_await UntilLeftAlone();
     switchState = ESwitchState::Off;
+    co_await NextFrame();  // The closing is the next step.
   }
   co_await Closing();
 }
