@@ -64,6 +64,7 @@ class BehaviourPanels final : public IBehaviourUi {
     Hud().Drawer().Strip().AddRoleAtPosImmediately(role, worldPos);
   }
   void PlayFlowEff(Vec2 pos, Action finish) override { Hud().PlayFlowEff(pos, std::move(finish)); }
+  int UILayer() const override { return KivoRoleItem::UILayer(); }
   void ShowPictureHint(int index, Action closeHandle) override {
     Gui().ShowPanel(UIPanelID::CathedralTips, DTips{index, std::move(closeHandle)});
   }

@@ -26,6 +26,9 @@ class IBehaviourUi {
   // Flies a trail into the bag from a point in pixels from the screen's centre, then runs `finish`.
   virtual void PlayFlowEff(Vec2 pos, Action finish) = 0;
 
+  // The object layer of the canvas, to which a character goes while it is over the open drawer.
+  virtual int UILayer() const = 0;
+
   virtual void ShowPictureHint(int index, Action closeHandle) = 0;
   virtual void ShowTubePuzzle() = 0;
 

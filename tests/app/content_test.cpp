@@ -46,7 +46,7 @@ class ContentTest : public HeadlessGame {
 
   std::vector<std::string_view> UnusedKinds() const {
     std::vector<std::string_view> unused;
-    for (const BehaviourKind& kind : KindRegistry::Instance().All()) {
+    for (const KivoDescriptionAttribute& kind : KindRegistry::Instance().All()) {
       if (!usedKinds_.contains(&kind)) unused.push_back(kind.name);
     }
     return unused;
@@ -55,7 +55,7 @@ class ContentTest : public HeadlessGame {
   DataManager& tables = DataManager::Instance();
 
  private:
-  std::set<const BehaviourKind*> usedKinds_;
+  std::set<const KivoDescriptionAttribute*> usedKinds_;
   std::set<int> reached_;
 };
 

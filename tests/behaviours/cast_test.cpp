@@ -50,6 +50,25 @@ TEST_F(Cast, ACharacterTakesEveryOutfitAndHat) {
   TryAllOn(wearer, "characters/hats/", CrownOf(wearer));
 }
 
+TEST_F(Cast, OnlyClothesAreStraightenedWhenAnotherPieceTakesTheirPlace) {
+  IKivoUnit& wearer = Welcome(2, {0, -4});
+  // The tilt of the first piece on the character, and after the second has replaced it.
+  const auto swap = [&](std::string_view folder, Vec2 at) {
+    const auto things = ThingsIn(folder);
+    IKivoUnit& first = Spawn(things.at(0), {-5, 3.5f});
+    Aim(first, at);
+    first.Root().SetLocalRotation(first.Root().LocalRotation() + 20);
+    const float worn = first.Root().Rotation();
+    Aim(Spawn(things.at(1), {-5, 3.5f}), at);
+    EXPECT_EQ(SupportOf(first), "ground") << folder;
+    return std::pair(worn, first.Root().Rotation());
+  };
+  const auto [hatOn, hatOff] = swap("characters/hats/", CrownOf(wearer));
+  EXPECT_NEAR(hatOff, hatOn, 0.01f);
+  const auto [clothesOn, clothesOff] = swap("characters/clothes/", TrunkOf(wearer));
+  EXPECT_NEAR(clothesOff, 0, 0.01f);
+}
+
 TEST_F(Cast, TheDummiesTakeEveryOutfitAndHat) {
   IKivoUnit& dummy = Spawn("dummies/dummy", {-2, -2});
   IKivoUnit& form = Spawn("dummies/dress_form", {0.5f, -2});

@@ -3,6 +3,7 @@
 #include "behaviours/move/draggers/dragger.h"
 #include "behaviours/move/droppers/dropper.h"
 #include "behaviours/move/droppers/dropper_catcher.h"
+#include "behaviours/move/placers/balloon_placer.h"
 #include "host/tables/data_manager.h"
 #include "parlour.h"
 #include "support/sounding.h"
@@ -125,6 +126,21 @@ TEST_F(Moving, ABalloonIsTakenOutOfAHand) {
   StepSeconds(2);
   EXPECT_EQ(SupportOf(balloon), "ground");
   EXPECT_AT(FootOf(amara), 0, -4);
+}
+
+TEST_F(Moving, ABalloonThatBurstsDuringItsLastPumpStaysSmallAndOnTheGround) {
+  IKivoUnit& unit = Spawn("balloons/balloon", kMidAir);
+  Put(unit, {0, -4});
+  StepSeconds(1);
+  auto& balloon = *FindBehaviour<KivoPlacerBalloon>(unit);
+  while (!balloon.IsFull()) {
+    StepSeconds(1);
+    Events().dispatch(HVGameEvent::CHARGE_BALLOON, unit.UnitIndex());
+  }
+  balloon.SetBalloonState(KivoPlacerBalloon::EballoonState::lv1);
+  StepSeconds(2);
+  EXPECT_EQ(unit.Root().At("chargee").LocalScale(), Vec2(0.5f));
+  EXPECT_EQ(SupportOf(unit), "ground");
 }
 
 TEST_F(Moving, AHatChangedOnACharacterAboveTheDrawerChangesLayersToo) {

@@ -20,5 +20,16 @@ TEST_F(CathedralTest, ATapOnTheWindowThatIsOnNoPaneLeavesTheOrderAsItWas) {
   EXPECT_TRUE(window.At("keycard").IsActive());
 }
 
+TEST_F(CathedralTest, ThePaintingStartsToSlideTheFrameAfterItsTap) {
+  Enter("cathedral");
+  Node& painting = Unit("wall_painting").Root().At("paint/main");
+  Tap(MiddleOf(painting));
+  EXPECT_TRUE(painting.At<Collider2D>().IsEnabled());
+  StepFrames();
+  EXPECT_FALSE(painting.At<Collider2D>().IsEnabled());
+  StepSeconds(4);
+  EXPECT_NEAR(painting.LocalPosition().y, 3.03f, 0.01f);
+}
+
 }  // namespace
 }  // namespace kivo

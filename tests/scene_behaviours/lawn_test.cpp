@@ -41,6 +41,28 @@ TEST_F(Lawn, TheCameraRestsWhileItsSlotIsFull) {
   EXPECT_EQ(Prints().Count(), kFull);
 }
 
+TEST_F(Lawn, TheChairAndThePosingSpotAreHoldersThatAreReplacedOnce) {
+  for (const char* seat : {"rocking_chair", "arch"}) {
+    EXPECT_EQ(FindBehaviour<IKivoHolder>(Unit(seat))->HolderType(), EHolderType::ReplaceHolder);
+  }
+}
+
+TEST_F(Lawn, TheNewestPrintIsDrawnInFrontOfTheOlderOnes) {
+  IKivoUnit& older = Shoot();
+  IKivoUnit& newer = Shoot();
+  EXPECT_GT(newer.RenderOrder().OrderMin, older.RenderOrder().OrderMax);
+}
+
+TEST_F(Lawn, ABalloonGrowsBackUntinted) {
+  Node& balloon = Unit("balloons").Root().At("balloons").Child(0);
+  LookAt(balloon.Position().x);
+  balloon.At<SpriteRenderer>().SetColor({1, 0, 0, 0.5f});
+  Tap(MiddleOf(balloon));
+  StepSeconds(3);
+  EXPECT_TRUE(balloon.At<SpriteRenderer>().IsEnabled());
+  EXPECT_EQ(balloon.At<SpriteRenderer>().GetColor(), Color{});
+}
+
 TEST_F(Lawn, APictureIsFreedWithItsPrint) {
   const auto pictureOf = [](IKivoUnit& print) -> std::weak_ptr<Texture> {
     return print.Root().At<SpriteRenderer>("photo").GetSprite()->GetTexture();
@@ -72,7 +94,7 @@ TEST_F(Lawn, TheShelfPinsAPrintIntoItsNearestRow) {
   EXPECT_LT(glm::distance(Vec2(print.Root().Position()), Vec2(corner)), 0.01f);
 }
 
-TEST_F(Lawn, WhoeverIsPushedOffTheRockingChairStandsUpright) {
+TEST_F(Lawn, WhoeverIsPushedOffTheRockingChairStandsUprightAndTheNewcomerSitsUpright) {
   auto& chair = *FindBehaviour<KivoHolderDecorator>(Unit("rocking_chair"));
   StepSeconds(1);
   ASSERT_GT(std::abs(Unit("otto").Root().Rotation()), 1);
@@ -81,6 +103,8 @@ TEST_F(Lawn, WhoeverIsPushedOffTheRockingChairStandsUpright) {
   StepSeconds(1);
   ASSERT_TRUE(chair.ContainedUnits().Contains(Unit("ukulele").UnitIndex()));
   EXPECT_NEAR(Unit("otto").Root().Rotation(), 0, 0.01f);
+  // And whoever takes its place is upright on the chair, although that was in mid-swing.
+  EXPECT_NEAR(Unit("ukulele").Root().LocalRotation(), 0, 0.01f);
 }
 
 TEST_F(Lawn, TheMixerTakesOneFruitAtATimeAndFillsOnlyAJugThatItHolds) {

@@ -14,6 +14,7 @@ using testing::IsEmpty;
 using enum UIPanelID;
 
 std::string story;
+UIPanelID topAtLastShow = Invalid;
 
 // Stands in for a panel's class, and writes down what the manager tells it.
 template <UIPanelID kPanel>
@@ -24,6 +25,7 @@ class Spy final : public Panel<kPanel> {
   void OnShow(const PanelArgs& args) override {
     UIBase::OnShow(args);
     Note("show");
+    topAtLastShow = Gui().CurShowPanelID();
   }
   void OnHide() override { Note("hide"); }
   void OnReappear() override { Note("reappear"); }
@@ -65,6 +67,14 @@ TEST_F(GuiModuleTest, AFullScreenPanelDisposesTheWholeStackFromTheTop) {
             "Init.close Init.dispose Bigmap.show ");
   EXPECT_THAT(Gui().PanelStack(), ElementsAre(Bigmap));
   EXPECT_EQ(Gui().GetExistedPanel(Init), nullptr);
+}
+
+TEST_F(GuiModuleTest, APanelHearsOfItsShowBeforeItIsOnTheStack) {
+  Show({Bigmap});
+  EXPECT_EQ(topAtLastShow, Invalid);
+  Show({Line});
+  EXPECT_EQ(topAtLastShow, Bigmap);
+  EXPECT_THAT(Gui().PanelStack(), ElementsAre(Bigmap, Line));
 }
 
 TEST_F(GuiModuleTest, TheHudDisposesThePopUpsAndCoversTheMap) {

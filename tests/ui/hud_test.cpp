@@ -40,13 +40,25 @@ class HudTest : public LocationTest {
     for (const EBagItem item : items) Events().dispatch(HVGameEvent::PUZZLE_ITEM_COLLECTED, item);
     TapHud("l/panel/switch");
   }
-  static Node& FirstIcon() { return Hud().Bag().Entries().front()->Icon(); }
+  static Node& FirstIcon() {
+    for (const auto& entry : Hud().Bag().Entries()) {
+      if (!entry->IsPulledOut()) return entry->Icon();
+    }
+    throw std::logic_error("the bag lists nothing");
+  }
+  // Those that are not pulled out.
   static std::vector<EBagItem> Listed() {
     std::vector<EBagItem> items;
     for (const auto& entry : Hud().Bag().Entries()) {
-      items.push_back(EBagItem{entry->ItemData.puzzleItemId});
+      if (!entry->IsPulledOut()) items.push_back(EBagItem{entry->ItemData.puzzleItemId});
     }
     return items;
+  }
+  static std::size_t Kept() { return Hud().Bag().Entries().size(); }
+  // By way of the map, which has the bag listed afresh.
+  static void EnterAgain(std::string_view location) {
+    Gui().ClosePanel(UIPanelID::KivoInteract, EUIpanelCloseType::Default);
+    Enter(location);
   }
 
   Object owner;
@@ -83,23 +95,48 @@ TEST_F(HudTest, AnItemIsOfferedOnlyToCollidersAndIsGoneOnceTaken) {
   EXPECT_EQ(offers, 1);
   EXPECT_FALSE(InBag(Lamp));
   EXPECT_THAT(Listed(), ElementsAre());
-  EXPECT_EQ(HudNode("effects").ChildCount(), 0);
+  // The views of the entries that were pulled out, out of sight.
+  EXPECT_EQ(HudNode("effects").ChildCount(), 2);
+
+  // An empty saved bag leaves the list as it is.
+  EnterAgain("parlour");
+  EXPECT_EQ(Kept(), 2u);
+}
+
+TEST_F(HudTest, EntriesThatSlidBackStayHiddenAndCountForTheArrowsUntilTheBagIsRebuilt) {
+  OpenBagWith({Lamp, Harp, Shoes, Flute});
+  const auto anArrow = [] {
+    return HudNode("l/panel/bg/up").IsActive() || HudNode("l/panel/bg/down").IsActive();
+  };
+  EXPECT_FALSE(anArrow());
+
+  Drag(Middle(FirstIcon()), {3, 4});
+  StepSeconds(1);
+  EXPECT_THAT(Listed(), ElementsAre(Harp, Shoes, Flute, Lamp));
+  EXPECT_EQ(Kept(), 5u);
+  Drag(Middle(FirstIcon()), Middle(FirstIcon()) + Vec2(0, 1));  // Scrolls the list.
+  StepSeconds(1);
+  EXPECT_TRUE(anArrow());
+
+  EnterAgain("parlour");
+  EXPECT_EQ(Kept(), 4u);
 }
 
 TEST_F(HudTest, ASecondFingerNeverListsAnItemTwice) {
   OpenBagWith({Lamp, Harp});
+  Node& lamp = FirstIcon();
   // One on the icon and one on the entry beside it.
-  Press(Middle(FirstIcon()), 0);
-  Press(Middle(FirstIcon()) - Vec2(0.75f, 0), 1);
+  Press(Middle(lamp), 0);
+  Press(Middle(lamp) - Vec2(0.75f, 0), 1);
   MoveTo({0, 4}, 0);
   MoveTo({0, 3}, 1);
   Lift(1);
   StepSeconds(0.5);
-  EXPECT_NEAR(Middle(FirstIcon()).y, 4, 0.01);
+  EXPECT_NEAR(Middle(lamp).y, 4, 0.01);
   Lift(0);
 
   // And a grab while it slides back.
-  Drag(Middle(FirstIcon()), {3, 4});
+  Drag(Middle(lamp), {3, 4});
   StepSeconds(1);
   EXPECT_THAT(Listed(), ElementsAre(Harp, Lamp));
 }
@@ -128,6 +165,43 @@ TEST_F(HudTest, EveryFourthPressOfSwitchAndHintButtonBringsAnAdvert) {
     Gui().ClosePanel(UIPanelID::PuzzleSelect, EUIpanelCloseType::Dispose);
     StepFrames();
   }
+}
+
+TEST_F(HudTest, AHintAdvertThatNeverReportedKeepsTheButtonFreeOfAdvertsUntilTheLocationIsLeft) {
+  const auto press = [this](int times) {
+    for (int i = 0; i < times; ++i) {
+      TapHud("tr/btn_tip");
+      Gui().ClosePanel(UIPanelID::PuzzleSelect, EUIpanelCloseType::Dispose);
+      StepFrames();
+    }
+  };
+  press(3);
+  // Another request is under way in the frame of the fourth click, so that one never reports.
+  Press(Middle(HudNode("tr/btn_tip")));
+  StartRoutine(&owner, Ads().ReqInterstitialAdRoutine(nullptr));
+  Lift();
+  StepSeconds(0.6);
+  EXPECT_NE(Gui().CurShowPanelID(), UIPanelID::PuzzleSelect);
+  press(4);
+  EXPECT_EQ(adverts, 1);  // The one that was under way.
+
+  Gui().ClosePanel(UIPanelID::KivoInteract, EUIpanelCloseType::Default);
+  Enter("porch");
+  press(4);
+  EXPECT_EQ(adverts, 2);
+}
+
+TEST_F(HudTest, TheDrawerLeftAloneStartsToCloseTheFrameAfterItsTenSeconds) {
+  TapHud("b/btn_switch");
+  ASSERT_EQ(Hud().Drawer().SwitchState(), ESwitchState::On);
+  const auto stripY = [] { return RectOf(HudNode("b/roles")).AnchoredPosition().y; };
+  const float open = stripY();
+  StepSeconds(9.5);
+  while (Hud().Drawer().SwitchState() == ESwitchState::On) StepFrames();
+  StepFrames();
+  EXPECT_EQ(stripY(), open);
+  StepSeconds(1);
+  EXPECT_LT(stripY(), open);
 }
 
 TEST_F(HudTest, TheBackButtonWorksAgainAfterItsAdvertWasRefused) {

@@ -96,7 +96,7 @@ class ListenerTest : public BootedGame {
   }
 
   void Hear(UUIEventMultListener& listener) {
-    listener.OnClick.Add(Bind(Forever(), [this](Node& node) { heard += node.name + " "; }));
+    listener.OnClick = Bind(Forever(), [this](Node& node) { heard += node.name + " "; });
   }
   std::string Click() {
     PressAt({0, 0});
@@ -110,7 +110,7 @@ class ListenerTest : public BootedGame {
   std::string heard;
 };
 
-TEST_F(ListenerTest, AButtonClicksOnceWithItsSoundAndPassesNothingOn) {
+TEST_F(ListenerTest, AButtonClicksOnceWithItsSoundAndPassesNothingOnHoweverOftenItIsSet) {
   int sounds = 0;
   AudioSource::OnAnyStarted().Add(Bind(Forever(), [&](const AudioSource&) { ++sounds; }));
   Hear(UUIEventMultListener::Get(middle));
@@ -121,6 +121,9 @@ TEST_F(ListenerTest, AButtonClicksOnceWithItsSoundAndPassesNothingOn) {
   Hear(UUIEventMultListener::Get(top, 3, false));  // It keeps the settings that it has.
   EXPECT_EQ(Click(), "top ");
   EXPECT_EQ(sounds, 1);
+
+  Hear(UUIEventMultListener::Get(top));  // In place of the one before.
+  EXPECT_EQ(Click(), "top ");
 }
 
 TEST_F(ListenerTest, ADeepListenerPassesAClickToTheFirstListenerBelowItOnly) {
@@ -140,8 +143,8 @@ TEST_F(ListenerTest, ANamedListenerSkipsOtherElements) {
 
 TEST_F(ListenerTest, ADragListenerReachesOneElementLessThanItsDepth) {
   for (Node* node : {&low, &middle, &top}) {
-    UUDragEventMultListener::Get(*node, 2).OnBeginDragWithData.Add(
-        Bind(Forever(), [this](Node& at, const PointerData&) { heard += at.name + " "; }));
+    UUDragEventMultListener::Get(*node, 2).OnBeginDragWithData =
+        Bind(Forever(), [this](Node& at, const PointerData&) { heard += at.name + " "; });
   }
   PressAt({0, 0});
   MoveTo({50, 0});

@@ -27,7 +27,7 @@ KivoBehaviourDecoratorBase::KivoBehaviourDecoratorBase(std::unique_ptr<IKivoUnit
 KivoBehaviourDecoratorBase::~KivoBehaviourDecoratorBase() = default;
 
 EKivoBehaviourType KivoBehaviourDecoratorBase::BehaviourType() const {
-  const auto* inner = dynamic_cast<const KivoBehaviourDecoratorBase*>(Decorator());
+  const auto* inner = dynamic_cast<const IKivoBehaviourDecorator*>(Decorator());
   const auto inside = inner ? inner->BehaviourType() : EKivoBehaviourType::Invalid;
   const auto own = FamilyOf(BehaviourId);
   return own == EKivoBehaviourType::Custom ? inside : inside | own;

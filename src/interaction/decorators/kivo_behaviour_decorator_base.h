@@ -13,6 +13,17 @@ namespace kivo {
 
 struct KivoBehaviourResDecoratorBase;
 
+// A link of a unit's chain of behaviours. The unit that it wraps is its Decorator().
+class IKivoBehaviourDecorator {
+ public:
+  virtual ~IKivoBehaviourDecorator() = default;
+
+  // Null if the result id names no class.
+  virtual KivoBehaviourResDecoratorBase* BehaviourResult() const = 0;
+  // Invalid, and the family of this behaviour and of each inside it, but for Custom.
+  virtual EKivoBehaviourType BehaviourType() const = 0;
+};
+
 // The base of every behaviour. A kind inherits its constructor and does its work in SetUp. Whatever
 // it subscribes or starts with `this` as the owner ends when the unit is disposed, so most kinds
 // need no Dispose:
@@ -26,7 +37,7 @@ struct KivoBehaviourResDecoratorBase;
 //       Listen(HVGameEvent::CATHEDRAL_DOOR_STATE, [this](bool open) { muffled_ = !open; });
 //     }
 //     ...
-class KivoBehaviourDecoratorBase : public UnitDecorator {
+class KivoBehaviourDecoratorBase : public UnitDecorator, public IKivoBehaviourDecorator {
  public:
   KivoBehaviourDecoratorBase(std::unique_ptr<IKivoUnit> unit, int behaviourId, int behaviourResId);
   ~KivoBehaviourDecoratorBase() override;
@@ -35,12 +46,10 @@ class KivoBehaviourDecoratorBase : public UnitDecorator {
   // yet in any table, and not yet scaled or in its place. An override calls its base's first.
   virtual void SetUp() {}
 
-  // Invalid, and the family of this behaviour and of each inside it, but for Custom.
-  virtual EKivoBehaviourType BehaviourType() const;
+  EKivoBehaviourType BehaviourType() const override;
   // Goes inward, unless the row's `specificOrderMethod` names the family that is to do it.
   void ReOrder(int baseOrder, bool ifSaveOrder) override;
-  // Null if the result id names no class.
-  KivoBehaviourResDecoratorBase* BehaviourResult() const { return result_.get(); }
+  KivoBehaviourResDecoratorBase* BehaviourResult() const override { return result_.get(); }
 
   const int BehaviourId;
   const int BehaviourResId;

@@ -24,15 +24,15 @@ constexpr auto FamilyOf(EDropperCatcherType) { return EKivoBehaviourType::Droppe
 constexpr auto FamilyOf(ERollbackType) { return EKivoBehaviourType::Rollback; }
 constexpr auto FamilyOf(EEatType) { return EKivoBehaviourType::Eatable; }
 
-// A kind of behaviour and the class that is built for it.
-struct BehaviourKind {
+// What a kind enumerator says of itself, above all the class that is built for it.
+struct KivoDescriptionAttribute {
   using Factory = std::unique_ptr<KivoBehaviourDecoratorBase> (*)(std::unique_ptr<IKivoUnit> inner,
                                                                   int behaviourId, int resultId);
   EKivoBehaviourType family = EKivoBehaviourType::Invalid;
-  int value = 0;              // the two middle digits of its behaviour ids
-  std::string_view name;      // the enumerator's name, by which content asks for it
-  bool ordersItself = false;  // it replaces ReOrder, so `specificOrderMethod` may name it
-  Factory create = nullptr;
+  int value = 0;               // the two middle digits of its behaviour ids
+  std::string_view name;       // the enumerator's name, by which content asks for it
+  bool ordersItself = false;   // it replaces ReOrder, so `specificOrderMethod` may name it
+  Factory KivoType = nullptr;  // builds the class
 };
 
 // Which class stands for which kind. src/app/kinds/ fills it; the unit factory and the content
@@ -50,14 +50,14 @@ class KindRegistry {
     constexpr std::string_view name = EnumName<Kind>();
     Add({FamilyOf(Kind), static_cast<int>(Kind), name, !inheritsReOrder, &Create<Class>});
   }
-  void Add(const BehaviourKind& kind);
+  void Add(const KivoDescriptionAttribute& kind);
 
   // Each answers null for a kind without a class.
-  const BehaviourKind* Find(EKivoBehaviourType family, std::string_view name) const;
-  const BehaviourKind* Find(EKivoBehaviourType family, int value) const;
-  const BehaviourKind* Find(int behaviourId) const;
+  const KivoDescriptionAttribute* Find(EKivoBehaviourType family, std::string_view name) const;
+  const KivoDescriptionAttribute* Find(EKivoBehaviourType family, int value) const;
+  const KivoDescriptionAttribute* Find(int behaviourId) const;
 
-  std::span<const BehaviourKind> All() const { return kinds_; }
+  std::span<const KivoDescriptionAttribute> All() const { return kinds_; }
 
  private:
   using PlainReOrder = void (KivoBehaviourDecoratorBase::*)(int, bool);
@@ -68,7 +68,7 @@ class KindRegistry {
     return std::make_unique<Class>(std::move(inner), behaviourId, resultId);
   }
 
-  std::vector<BehaviourKind> kinds_;
+  std::vector<KivoDescriptionAttribute> kinds_;
 };
 
 }  // namespace kivo

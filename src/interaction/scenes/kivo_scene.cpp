@@ -25,4 +25,12 @@ IKivoUnit* IKivoScene::FindByCollider(const Collider2D* collider) {
   return nullptr;
 }
 
+IKivoUnit* IKivoScene::FindLastByCollider(const Collider2D* collider) {
+  IKivoUnit* last = nullptr;
+  for (const auto& [index, unit] : SceneUnitDict()) {
+    if (unit.IsLive() && unit->OwnsCollider(collider)) last = unit.Get();
+  }
+  return last;
+}
+
 }  // namespace kivo

@@ -49,6 +49,8 @@ class IKivoScene : public Object, public ILoadState, public IKivoSorter {
   IKivoUnit* FindByConfigId(int unitCfgId);
   // The first unit that the collider belongs to, or null.
   IKivoUnit* FindByCollider(const Collider2D* collider);
+  // The last such unit, or null.
+  IKivoUnit* FindLastByCollider(const Collider2D* collider);
 };
 
 }  // namespace kivo

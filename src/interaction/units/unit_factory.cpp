@@ -13,10 +13,10 @@ constexpr int kDefaultRotationRow = 1001;
 constexpr int kDefaultScaleRow = 1002;
 
 // The kinds of a row's behaviours, innermost first. A behaviour id without a result id is dropped.
-std::vector<BehaviourKind> KindsOf(const kivoUnitItem& row) {
-  std::vector<BehaviourKind> kinds;
+std::vector<KivoDescriptionAttribute> KindsOf(const kivoUnitItem& row) {
+  std::vector<KivoDescriptionAttribute> kinds;
   for (std::size_t i = 0; i < std::min(row.behaviourID.size(), row.behaviourResId.size()); ++i) {
-    const BehaviourKind* kind = KindRegistry::Instance().Find(row.behaviourID[i]);
+    const KivoDescriptionAttribute* kind = KindRegistry::Instance().Find(row.behaviourID[i]);
     if (!kind) {
       throw std::runtime_error(
           fmt::format("unit {}: behaviour {} has no class", row.id, row.behaviourID[i]));
@@ -36,12 +36,12 @@ IKivoUnit& KivoInteractUtils::GenerateNewUnit(const kivoUnitItem& unitCfg, IKivo
   if (EKivoUnitType{unitCfg.unitType} != EKivoUnitType::Normal) {
     throw std::runtime_error(fmt::format("unit {}: its unitType has no class", unitCfg.id));
   }
-  const std::vector<BehaviourKind> kinds = KindsOf(unitCfg);
+  const std::vector<KivoDescriptionAttribute> kinds = KindsOf(unitCfg);
   std::unique_ptr<IKivoUnit> unit =
       std::make_unique<NormalKivoUnit>(KivoIndex::CreateNew(), unitCfg, scene);
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     auto behaviour =
-        kinds[i].create(std::move(unit), unitCfg.behaviourID[i], unitCfg.behaviourResId[i]);
+        kinds[i].KivoType(std::move(unit), unitCfg.behaviourID[i], unitCfg.behaviourResId[i]);
     // A behaviour that fails to set itself up must not cost the child the whole location.
     Guarded([&] { behaviour->SetUp(); });
     unit = std::move(behaviour);

@@ -54,16 +54,21 @@ void SettleOnContainer(IKivoUnit& role, AbsKivoScene& scene, const DSceneRolePos
 DKivoRole::DKivoRole(IKivoUnit& role)
     : KivoRole(role.Outermost()), kivoRoleCfg(Required<KivoHolderRoleNew>(role).KivoRoleCfg()) {}
 
+int KivoRoleItem::UILayer() {
+  static const int layer = LayerByName("UI");
+  return layer;
+}
+
 KivoRoleItem::KivoRoleItem(RoleStrip& strip, const DKivoRole& data)
-    : strip_(strip), RoleData(data) {}
+    : strip_(strip), RoleData(data), RoleInstance(data.KivoRole) {}
 
 void KivoRoleItem::Init(Node& view) {
   Obj = view;
   auto& listener = UUIEventMultListener::Get(view);
-  listener.OnClick.Add(Bind(this, [](Node&) {}));  // A tap is answered by the click sound alone.
-  listener.OnBeginDragWithData.Add(Bind(this, &KivoRoleItem::OnBeginDragWithDataHandle));
-  listener.OnDragWithData.Add(Bind(this, &KivoRoleItem::OnDragWithDataHandle));
-  listener.OnDragEndWithData.Add(Bind(this, &KivoRoleItem::OnDragEndWithDataHandle));
+  listener.OnClick = Bind(this, [](Node&) {});  // A tap is answered by the click sound alone.
+  listener.OnBeginDragWithData = Bind(this, &KivoRoleItem::OnBeginDragWithDataHandle);
+  listener.OnDragWithData = Bind(this, &KivoRoleItem::OnDragWithDataHandle);
+  listener.OnDragEndWithData = Bind(this, &KivoRoleItem::OnDragEndWithDataHandle);
 }
 
 void KivoRoleItem::LoadData() {
@@ -81,7 +86,7 @@ void KivoRoleItem::LoadData() {
 void KivoRoleItem::Dispose() {
   Retire();
   if (!Obj) return;
-  if (RoleData.KivoRole.IsLive() && Role().Root().IsWithin(*Obj)) {
+  if (RoleInstance.IsLive() && Role().Root().IsWithin(*Obj)) {
     KivoRolesManager::Instance().RelesaeRoleToPool(&Role());
   }
   Obj->Destroy();

@@ -30,6 +30,9 @@ class KivoRoleItem final : public Object {
 
   KivoRoleItem(RoleStrip& strip, const DKivoRole& data);
 
+  // The number of the object layer "UI", in which characters are drawn over the drawer.
+  static int UILayer();
+
   // Takes the view that the strip has made for it.
   void Init(Node& view);
   // Stands the character in that view, above the HUD.
@@ -43,7 +46,7 @@ class KivoRoleItem final : public Object {
   void Restore(AbsKivoScene& scene, const DSceneRolePos& place);
 
   Node& View() const { return *Obj; }
-  IKivoUnit& Role() const { return *RoleData.KivoRole; }
+  IKivoUnit& Role() const { return *RoleInstance; }
 
  private:
   void OnBeginDragWithDataHandle(Node&, const PointerData& data);
@@ -60,6 +63,7 @@ class KivoRoleItem final : public Object {
   Handle<RoleStrip> strip_;
   Handle<Node> Obj;
   const DKivoRole RoleData;
+  Handle<IKivoUnit> RoleInstance;  // The character that the icon shows.
 };
 
 }  // namespace kivo

@@ -1,7 +1,5 @@
 #include "ui/hud/puzzle_bag.h"
 
-#include <algorithm>
-
 #include "engine/animation/animator.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/scroll_rect.h"
@@ -50,11 +48,17 @@ void PuzzleBag::OnCollectedPuzzleItemHandle(const CEvent& e) { AddNewPuzzleItem(
 void PuzzleBag::BagItemOperateHandle() { lastUse_ = Time::RealTime(); }
 
 void PuzzleBag::InitPuzzleBags() {
-  while (!PuzzleBags.empty()) RemovePuzzleItem(*PuzzleBags.back());
-  for (const int id : PlayerManager::Instance().playerData.Bag.BagUnitIds) {
-    PuzzleBags.push_back(std::make_unique<PuzzleItem>(*this, DPuzzle{id}));
+  const std::vector<int>& saved = PlayerManager::Instance().playerData.Bag.BagUnitIds;
+  if (!saved.empty()) {
+    for (auto& entry : PuzzleBags) {
+      entry->Dispose();
+      FreeAtEndOfFrame(std::move(entry));
+    }
+    PuzzleBags.clear();
+    for (const int id : saved)
+      PuzzleBags.push_back(std::make_unique<PuzzleItem>(*this, DPuzzle{id}));
+    ba_puzzles->Init(PuzzleBags, AdapterReloadType::Clear);
   }
-  ba_puzzles->Init(PuzzleBags, AdapterReloadType::Clear);
 
   StopAutoClose();
   BagRoutine = StartRoutine(this, BagStateRoutine());
@@ -63,15 +67,6 @@ void PuzzleBag::InitPuzzleBags() {
 void PuzzleBag::AddNewPuzzleItem(int id) {
   PuzzleBags.push_back(std::make_unique<PuzzleItem>(*this, DPuzzle{id}));
   ba_puzzles->Init(PuzzleBags, AdapterReloadType::Add);
-}
-
-void PuzzleBag::RemovePuzzleItem(PuzzleItem& entry) {
-  const auto place = std::ranges::find(PuzzleBags, &entry, &std::unique_ptr<PuzzleItem>::get);
-  if (place == PuzzleBags.end()) return;
-  entry.Dispose();
-  FreeAtEndOfFrame(std::move(*place));
-  PuzzleBags.erase(place);
-  ba_puzzles->Init(PuzzleBags, AdapterReloadType::Remove);
 }
 
 bool PuzzleBag::IsOpen() const { return tgBagSwitch->IsOn(); }
@@ -84,7 +79,7 @@ void PuzzleBag::PuzzleItemDVCallback(Node& view, PuzzleItem& entry, int) {
 }
 
 void PuzzleBag::UpdateUpDownArrowState() {
-  const bool scrolls = srItems->Content().GetNode().ChildCount() > kEntriesInView;
+  const bool scrolls = std::ssize(PuzzleBags) > kEntriesInView;  // Hidden entries count.
   const float fromBottom = srItems->VerticalNormalizedPosition();
   panel_->At("bg/up").SetActive(scrolls && fromBottom < 1 - threshould);
   panel_->At("bg/down").SetActive(scrolls && fromBottom > threshould);

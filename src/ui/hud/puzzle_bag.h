@@ -22,13 +22,12 @@ class PuzzleBag final : public Object {
   // `group` is the HUD's left group; pulled-out icons are drawn on `effects`.
   PuzzleBag(Node& group, Node& effects);
 
-  // Lists the saved bag afresh, and starts to watch for an open bag that is left alone.
+  // Lists the saved bag afresh unless it is empty, and starts to watch for an open bag that is left
+  // alone.
   void InitPuzzleBags();
   void StopAutoClose() { BagRoutine.Stop(); }
   // Appends an entry.
   void AddNewPuzzleItem(int id);
-  // Disposes an entry whose icon has been used or has slid back.
-  void RemovePuzzleItem(PuzzleItem& entry);
 
   bool IsOpen() const;
   void Close();

@@ -49,11 +49,11 @@ void PuzzleItem::Init(Node& view, ScrollRect& list, Node& effects) {
 
   for (const Handle<Node>& node : {goIcon, Obj}) {
     auto& listener = UUIEventMultListener::Get(*node);
-    listener.OnDown.Add(Bind(this, [](Node&) { ReportUse(); }));
-    listener.OnUp.Add(Bind(this, [](Node&) { ReportUse(); }));
-    listener.OnBeginDragWithData.Add(Bind(this, &PuzzleItem::OnBeginDrag));
-    listener.OnDragWithData.Add(Bind(this, &PuzzleItem::OnDrag));
-    listener.OnDragEndWithData.Add(Bind(this, &PuzzleItem::OnEndDrag));
+    listener.OnDown = Bind(this, [](Node&) { ReportUse(); });
+    listener.OnUp = Bind(this, [](Node&) { ReportUse(); });
+    listener.OnBeginDragWithData = Bind(this, &PuzzleItem::OnBeginDrag);
+    listener.OnDragWithData = Bind(this, &PuzzleItem::OnDrag);
+    listener.OnDragEndWithData = Bind(this, &PuzzleItem::OnEndDrag);
   }
 }
 
@@ -105,8 +105,11 @@ void PuzzleItem::OnEndDrag(Node&, const PointerData& data) {
 
   bool taken = false;
   Guarded([&] { taken = IsTakenAt(data.position); });  // A fault must not strand the icon.
-  if (!taken) return SlideBack();
-  bag_->RemovePuzzleItem(*this);
+  if (!taken) {
+    StartRoutine(this, RollbackRoutine());
+    return;
+  }
+  goIcon->Destroy();  // The hidden entry stays in the list until the bag is rebuilt.
   Events().dispatch(HVGameEvent::PUZZLE_ITEM_USED, ItemData.puzzleItemId);
   PlaySound(kBagItemUsedSound);
 }
@@ -126,12 +129,12 @@ bool PuzzleItem::IsTakenAt(Vec2 screenPos) const {
                               DKValue{std::move(hits), ItemData.puzzleItemId});
 }
 
-void PuzzleItem::SlideBack() {
-  TweenLocalPosition(this, *goIcon, {-Screen::Size().x / 2, 0, 0}, ROLLBACK_ANIM_DURATION)
-      .OnComplete([this] {
-        bag_->RemovePuzzleItem(*this);
-        bag_->AddNewPuzzleItem(ItemData.puzzleItemId);
-      });
+// The item comes back as a new entry at the end; this one stays hidden.
+Routine PuzzleItem::RollbackRoutine() {
+  slide_ = TweenLocalPosition(this, *goIcon, {-Screen::Size().x / 2, 0, 0}, ROLLBACK_ANIM_DURATION);
+  co_await WaitUntil([this] { return !slide_.IsRunning(); });
+  goIcon->Destroy();
+  bag_->AddNewPuzzleItem(ItemData.puzzleItemId);
 }
 
 }  // namespace kivo

@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "engine/animation/tween.h"
 #include "engine/canvas/pointer.h"
+#include "engine/routines/routine.h"
 
 namespace kivo {
 
@@ -15,7 +17,8 @@ struct DPuzzle {
 
 // One entry of the bag. A drag to the right pulls its icon out, to be offered to the scene; any
 // other drag scrolls the list. It follows one finger only, and is pulled out only once: an icon
-// that nothing takes comes back as a new entry.
+// that nothing takes comes back as a new entry. A pulled-out entry stays in the list, hidden, until
+// the bag is rebuilt.
 class PuzzleItem final : public Object {
  public:
   static constexpr float STD_ICON_SIZE = 110;
@@ -30,6 +33,7 @@ class PuzzleItem final : public Object {
   // Destroys the icon, wherever that is. The view is the list's.
   void Dispose();
 
+  // Gone once the entry is pulled out and has been used or has slid back.
   Node& Icon() const { return *goIcon; }
   bool IsPulledOut() const { return ifHide; }
 
@@ -41,13 +45,14 @@ class PuzzleItem final : public Object {
   void OnEndDrag(Node&, const PointerData& data);
   void HideItem();
   bool IsTakenAt(Vec2 screenPos) const;
-  void SlideBack();
+  Routine RollbackRoutine();
 
   Handle<PuzzleBag> bag_;
   Handle<Node> Obj;
   Handle<Node> goIcon;
   Handle<ScrollRect> srPuzzle;
   Handle<Node> rtsIconRoot;
+  Tween slide_;
   std::optional<int> pointer_;
   bool ifHide = false;
 };

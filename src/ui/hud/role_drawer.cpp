@@ -29,24 +29,30 @@ void SetAnchoredY(Node& node, float y) {
   rect.SetAnchoredPosition({rect.AnchoredPosition().x, y});
 }
 
-void ScrollByDragsOn(Node& handle, ScrollRect& scroll) {
-  const auto relay = [&scroll](void (ScrollRect::*step)(const PointerData&)) {
-    return Bind(&scroll, [&scroll, step](Node&, const PointerData& data) { (scroll.*step)(data); });
-  };
-  auto& listener = UUIEventMultListener::Get(handle);
-  listener.OnBeginDragWithData.Add(relay(&ScrollRect::OnBeginDrag));
-  listener.OnDragWithData.Add(relay(&ScrollRect::OnDrag));
-  listener.OnDragEndWithData.Add(relay(&ScrollRect::OnEndDrag));
-}
-
 }  // namespace
 
 RoleDrawer::RoleDrawer(Node& group)
     : rts_b(group), rts_roles(group.At("roles")), strip_(*rts_roles) {
   WhenClicked(group.At("btn_switch"), Bind(this, &RoleDrawer::BtnSwitchHandle));
-  ScrollByDragsOn(group.At("bg"), strip_.Scroll());
+  // Dragging the background scrolls the strip.
+  auto& background = UUIEventMultListener::Get(group.At("bg"));
+  background.OnBeginDragWithData = Bind(this, &RoleDrawer::RoleBGOnBeginDragWithData);
+  background.OnDragWithData = Bind(this, &RoleDrawer::RoleBGOnDragWithData);
+  background.OnDragEndWithData = Bind(this, &RoleDrawer::RoleEndDragWithData);
   strip_.ResetTimerHandle.Add(Bind(this, &RoleDrawer::ResetWait));
   AddEvents();
+}
+
+void RoleDrawer::RoleBGOnBeginDragWithData(Node&, const PointerData& data) {
+  strip_.Scroll().OnBeginDrag(data);
+}
+
+void RoleDrawer::RoleBGOnDragWithData(Node&, const PointerData& data) {
+  strip_.Scroll().OnDrag(data);
+}
+
+void RoleDrawer::RoleEndDragWithData(Node&, const PointerData& data) {
+  strip_.Scroll().OnEndDrag(data);
 }
 
 void RoleDrawer::AddEvents() {
@@ -118,6 +124,7 @@ Routine RoleDrawer::SwitchStateRoutine(ESwitchState state) {
     co_await Opening();
     co_await UntilLeftAlone();
     switchState = ESwitchState::Off;
+    co_await NextFrame();  // The closing is the next step.
   }
   co_await Closing();
 }

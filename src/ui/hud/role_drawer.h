@@ -41,6 +41,9 @@ class RoleDrawer final : public Object {
 
  private:
   void AddEvents();
+  void RoleBGOnBeginDragWithData(Node&, const PointerData& data);
+  void RoleBGOnDragWithData(Node&, const PointerData& data);
+  void RoleEndDragWithData(Node&, const PointerData& data);
   void ForceToHideRolePanelHandle();
   void BtnSwitchHandle();
   void ResetWait();

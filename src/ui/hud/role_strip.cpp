@@ -27,10 +27,12 @@ RoleStrip::RoleStrip(Node& roles)
     : sr_roles(roles.At<ScrollRect>()),
       ba_content(roles.At<BaseAdapter>("content")),
       rts_tmpContent(roles.At("tmp_content")) {
-  ba_content->SetCallback<KivoRoleItem>(Bind(this, [](Node& view, KivoRoleItem& icon, int) {
-    icon.Init(view);
-    icon.LoadData();
-  }));
+  ba_content->SetCallback<KivoRoleItem>(Bind(this, &RoleStrip::KivoRoleDVCallback));
+}
+
+void RoleStrip::KivoRoleDVCallback(Node& view, KivoRoleItem& icon, int) {
+  icon.Init(view);
+  icon.LoadData();
 }
 
 void RoleStrip::Dispose() {

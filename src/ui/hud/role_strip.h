@@ -63,6 +63,7 @@ class RoleStrip final : public Object {
  private:
   enum class Motion { Slide, Jump };
 
+  void KivoRoleDVCallback(Node& view, KivoRoleItem& icon, int position);
   void Add(IKivoUnit& role, float worldX, Motion motion);
   KivoRoleItem& Insert(std::unique_ptr<KivoRoleItem> icon, float worldX);
   std::unique_ptr<KivoRoleItem> Take(const KivoRoleItem& icon);

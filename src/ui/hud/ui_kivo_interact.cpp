@@ -78,6 +78,7 @@ void UIKivoInteract::SelectPuzzleBtnHandle() { At(kHintButton).SetActive(false);
 void UIKivoInteract::OnClose() {
   UIBase::OnClose();
   bag_->StopAutoClose();
+  ifPuzzleAdRecorded = false;
 }
 
 void UIKivoInteract::OnDispose() {
@@ -86,13 +87,14 @@ void UIKivoInteract::OnDispose() {
   bag_->Retire();
 }
 
-void UIKivoInteract::LoadWinData() {
+Routine UIKivoInteract::KivoInteractRoutine() {
   Interaction().Init();
   drawer_->InitRoles();
   Events().dispatch(EGameEvent::UPDATE_KIVOROOT_STATE, true);
   Interaction().ChangeToScene(WinData.kivoSceneId);
   bag_->InitPuzzleBags();
   drawer_->HideRoles();
+  co_return;
 }
 
 void UIKivoInteract::OnSceneLoadedHandle() {
@@ -133,9 +135,15 @@ void UIKivoInteract::LeaveScene() {
 }
 
 void UIKivoInteract::BtnTipsHandle() {
-  if (++PuzzleBtnTimes % kHintPressesPerAdvert == 0 && !puzzleAdRoutine.IsPending()) {
-    puzzleAdRoutine.Start(this, Bind(this, &UIKivoInteract::OpenHintBook));
+  if (++PuzzleBtnTimes % kHintPressesPerAdvert == 0 && !ifPuzzleAdRecorded) {
+    ifPuzzleAdRecorded = true;
+    puzzleAdRoutine.Start(this, Bind(this, [this] {
+                            ifPuzzleAdRecorded = false;
+                            OpenHintBook();
+                          }));
   } else {
+    // A request given up, or one that never reports, keeps this button free of adverts until the
+    // location is left.
     puzzleAdRoutine.Stop();
     OpenHintBook();
   }

@@ -34,7 +34,9 @@ class UIKivoInteract final : public PanelWith<UIPanelID::KivoInteract, DKivoInte
 
  private:
   void AddEvent();
-  void LoadWinData() override;
+  void LoadWinData() override { Run(KivoInteractRoutine()); }
+  // Enters the location of WinData.
+  Routine KivoInteractRoutine();
   void OnSceneLoadedHandle();
   void OnSwitchSceneHandle();
 
@@ -50,6 +52,7 @@ class UIKivoInteract final : public PanelWith<UIPanelID::KivoInteract, DKivoInte
   std::unique_ptr<RoleDrawer> drawer_;
   AdvertRequest adRoutine;
   AdvertRequest puzzleAdRoutine;
+  bool ifPuzzleAdRecorded = false;  // From the hint button's advert request until it reports.
 };
 
 // The HUD. Throws until a location has been entered.

@@ -20,9 +20,9 @@ void RingItem::Awake() {
   Parent = GetNode().Parent();
   dragStartUIPos = GetNode().LocalPosition();
   auto& listener = UUIEventMultListener::Get(GetNode());
-  listener.OnBeginDragWithData.Add(Bind(this, &RingItem::Lift));
-  listener.OnDragWithData.Add(Bind(this, &RingItem::Follow));
-  listener.OnDragEndWithData.Add(Bind(this, &RingItem::Drop));
+  listener.OnBeginDragWithData = Bind(this, &RingItem::Lift);
+  listener.OnDragWithData = Bind(this, &RingItem::Follow);
+  listener.OnDragEndWithData = Bind(this, &RingItem::Drop);
 }
 
 void RingItem::Lift(Node& item, const PointerData&) { item.SetParent(UIRoot.Get()); }

@@ -27,8 +27,8 @@ void UILine::LineItem::Init(Node& root) {
   finish = root.At("finish");
   angle = AngleTo(pos->Position());
   auto& listener = UUIEventMultListener::Get(*line);
-  listener.OnBeginDragWithData.Add(Bind(this, &LineItem::OnDragBegin));
-  listener.OnDragWithData.Add(Bind(this, &LineItem::OnDragging));
+  listener.OnBeginDragWithData = Bind(this, &LineItem::OnDragBegin);
+  listener.OnDragWithData = Bind(this, &LineItem::OnDragging);
 }
 
 float UILine::LineItem::AngleTo(Vec2 worldPoint) const {

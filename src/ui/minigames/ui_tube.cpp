@@ -85,9 +85,9 @@ void UITube::TubeItem::Init(Node& root, SpriteRef lineTexture) {
   texture = std::move(lineTexture);
   for (const char* end : {"line", "headline"}) {
     auto& listener = UUIEventMultListener::Get(root.At(end));
-    listener.OnBeginDragWithData.Add(Bind(this, &TubeItem::OnDragBegin));
-    listener.OnDragWithData.Add(Bind(this, &TubeItem::OnDragging));
-    listener.OnDragEndWithData.Add(Bind(this, &TubeItem::OnDragEnd));
+    listener.OnBeginDragWithData = Bind(this, &TubeItem::OnDragBegin);
+    listener.OnDragWithData = Bind(this, &TubeItem::OnDragging);
+    listener.OnDragEndWithData = Bind(this, &TubeItem::OnDragEnd);
   }
 }
 

@@ -20,7 +20,9 @@
 namespace kivo {
 namespace {
 
-auto& PanelTypes() { return Immortal<std::map<UIPanelID, GUIModule::PanelType>>(); }
+auto& PanelInfoAttributes() {
+  return Immortal<std::map<UIPanelID, GUIModule::UIPanelInfoAttribute>>();
+}
 
 void StretchOverParent(Node& node) {
   RectTransform& rect = RectOf(node);
@@ -37,9 +39,11 @@ float NotchShare() { return Screen::SafeArea().min.x / Screen::Size().x; }
 
 }  // namespace
 
-void GUIModule::SetPanelType(UIPanelID id, PanelType type) { PanelTypes()[id] = type; }
+void GUIModule::SetPanelType(UIPanelID id, PanelType type) { PanelInfoAttributes()[id] = {type}; }
 
-GUIModule::PanelType GUIModule::GetPanelTypeByID(UIPanelID winID) { return PanelTypes()[winID]; }
+GUIModule::PanelType GUIModule::GetPanelTypeByID(UIPanelID winID) {
+  return PanelInfoAttributes()[winID].panelType;
+}
 
 GUIModule::GUIModule() : canvasTransform_(Node::FindWithTag(GameConfig::UICANVAS_TAG)) {
   if (Node* camera = Node::FindWithTag(GameConfig::UICAMERA_TAG)) uiCamera_ = camera->Get<Camera>();
@@ -66,7 +70,7 @@ UIBase* GUIModule::LoadPanel(UIPanelID panelID) {
   const PanelType type = GetPanelTypeByID(panelID);
   if (info.path.empty() || !type) return nullptr;
 
-  Node& root = Instantiate(info.path, &LayerRoot(info.PriorType));
+  Node& root = Instantiate(info.path, &LayerRoot(info.prior.PriorType));
   StretchOverParent(root);
   UIBase& panel = type(root);
   panel.OnInit();
@@ -103,9 +107,8 @@ UIBase* GUIModule::ShowPanel(UIPanelID panelID, const PanelArgs& args) {
 void GUIModule::Push(UIBase& panel, const PanelArgs& args) {
   Log::Info(fmt::format("show panel {}", InfoOf(panel.WindowID()).name));
   if (UIBase* covered = GetExistedPanel(CurShowPanelID())) covered->OnHide();
-  // It is on the stack before it hears of it, so a panel that its show opens comes to lie above.
-  panelStack.push_back(panel.WindowID());
   panel.OnShow(args);
+  panelStack.push_back(panel.WindowID());
 }
 
 void GUIModule::ClosePanel(UIPanelID panelID, EUIpanelCloseType closeType) {

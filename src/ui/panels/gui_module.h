@@ -18,6 +18,10 @@ class GUIModule final : public IGUIModule {
  public:
   // Gives a freshly built template its panel component.
   using PanelType = UIBase& (*)(Node& root);
+  // The class of a panel id's panel.
+  struct UIPanelInfoAttribute {
+    PanelType panelType = nullptr;
+  };
 
   // Names the class of the panel T::kId. The application lists them, in app/panels.cpp.
   template <class T>
@@ -29,7 +33,9 @@ class GUIModule final : public IGUIModule {
   }
   // Null for an id without a class.
   static PanelType GetPanelTypeByID(UIPanelID winID);
-  static UIPanelPriorType GetPanelPriorByID(UIPanelID winID) { return InfoOf(winID).PriorType; }
+  static UIPanelPriorType GetPanelPriorByID(UIPanelID winID) {
+    return InfoOf(winID).prior.PriorType;
+  }
 
   // Finds the main scene's canvas and fits it to the screen.
   GUIModule();

@@ -4,13 +4,12 @@ namespace kivo {
 
 std::span<const PanelInfo> AllPanels() {
   using enum UIPanelID;
-  constexpr auto HideAll = UIPanelPriorType::HideAll;
-  constexpr auto Normal = UIPanelPriorType::Normal;
-  constexpr auto PopUp = UIPanelPriorType::PopUp;
+  constexpr UIPanelPriorAttribute HideAll{UIPanelPriorType::HideAll};
+  constexpr UIPanelPriorAttribute PopUp{UIPanelPriorType::PopUp};
   static constexpr PanelInfo kPanels[] = {
       {Invalid, "Invalid", HideAll, ""},
       {Init, "Init", HideAll, "ui/uiinit/UIInit"},
-      {KivoInteract, "KivoInteract", Normal, "ui/uikivointeract/UIKivoInteract"},
+      {KivoInteract, "KivoInteract", {}, "ui/uikivointeract/UIKivoInteract"},
       {Bigmap, "Bigmap", HideAll, "ui/uibigmap/UIBigmap"},
       {StarPuzzle, "StarPuzzle", PopUp, "ui/uistarpuzzle/UIStarPuzzle"},
       {CathedralTips, "CathedralTips", PopUp, "ui/uicathedraltips/UICathedralTips"},

@@ -28,11 +28,16 @@ enum class UIPanelPriorType { Invalid = 0, HideAll = 1, Normal = 2, PopUp = 3 };
 // Default keeps a closed panel loaded for its next show; Dispose destroys it.
 enum class EUIpanelCloseType { Invalid = 0, Default = 1, Dispose = 2 };
 
+// The layer of a panel id's panel.
+struct UIPanelPriorAttribute {
+  UIPanelPriorType PriorType = UIPanelPriorType::Normal;
+};
+
 // What is fixed about a panel id.
 struct PanelInfo {
   UIPanelID id;
   std::string_view name;
-  UIPanelPriorType PriorType;
+  UIPanelPriorAttribute prior;
   std::string_view path;  // Of its template; empty for a panel that cannot be loaded.
 };
 

@@ -47,30 +47,30 @@ UUIEventMultListener& UUIEventMultListener::Get(Node& go, std::vector<std::strin
 }
 
 void UUIEventMultListener::OnPointerClick(const PointerData& data) {
-  if (!OnClick.IsEmpty()) {
+  if (OnClick) {
     OnClick(GetNode());
     PassDown(PointerEvent::Click, data);
     if (ifPlayCommonAudio) PlaySound(kUiClickSound);
   }
-  if (!OnClickRetData.IsEmpty()) {
+  if (OnClickRetData) {
     OnClickRetData(GetNode(), data);
     PassDown(PointerEvent::Click, data);
   }
 }
 
 void UUIEventMultListener::OnPointerDown(const PointerData& data) {
-  if (!OnDown.IsEmpty()) {
+  if (OnDown) {
     OnDown(GetNode());
     PassDown(PointerEvent::Down, data);
   }
-  if (!OnDownWithData.IsEmpty()) {
+  if (OnDownWithData) {
     OnDownWithData(GetNode(), data);
     PassDown(PointerEvent::Down, data);
   }
 }
 
 void UUIEventMultListener::OnPointerUp(const PointerData& data) {
-  if (OnUp.IsEmpty()) return;
+  if (!OnUp) return;
   OnUp(GetNode());
   PassDown(PointerEvent::Up, data);
 }
@@ -119,10 +119,10 @@ void UUDragEventMultListener::OnEndDrag(const PointerData& data) {
   Raise(OnEndDragWithData, PointerEvent::EndDrag, data);
 }
 
-void UUDragEventMultListener::Raise(const Signal<Node&, const PointerData&>& signal,
+void UUDragEventMultListener::Raise(const UUIEventMultListener::HandlerWithData& action,
                                     PointerEvent event, const PointerData& data) const {
-  if (signal.IsEmpty()) return;
-  signal(GetNode(), data);
+  if (!action) return;
+  action(GetNode(), data);
   for (const Handle<Node>& element : ElementsBelow(data, layerNum)) {
     PassOn(GetNode(), *element, event, data);
   }
@@ -130,7 +130,7 @@ void UUDragEventMultListener::Raise(const Signal<Node&, const PointerData&>& sig
 
 void WhenClicked(Node& button, Delegate<void()> handler) {
   auto& listener = UUIEventMultListener::Get(button);
-  listener.OnClick.Add(Bind(&listener, [handler](Node&) { handler(); }));
+  listener.OnClick = Bind(&listener, [handler](Node&) { handler(); });
 }
 
 }  // namespace kivo

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/canvas/pointer.h"
-#include "engine/core/signal.h"
+#include "engine/core/delegate.h"
 #include "engine/scene/component.h"
 
 namespace kivo {
@@ -19,10 +19,13 @@ class UUIEventMultListener final : public Component, public IPressHandler, publi
   // The same, but a new one passes presses on only to elements of these names.
   static UUIEventMultListener& Get(Node& go, std::vector<std::string> names);
 
-  // Each is raised with the listener's own node. Only OnClick brings the sound.
-  Signal<Node&> OnClick, OnDown, OnUp, OnDragBegin, OnDragging, OnDragEnd;
-  Signal<Node&, const PointerData&> OnClickRetData, OnDownWithData;
-  Signal<Node&, const PointerData&> OnBeginDragWithData, OnDragWithData, OnDragEndWithData;
+  // Each is called with the listener's own node, and holds one action: setting it replaces the one
+  // before. Only OnClick brings the sound.
+  using Handler = Delegate<void(Node&)>;
+  using HandlerWithData = Delegate<void(Node&, const PointerData&)>;
+  Handler OnClick, OnDown, OnUp, OnDragBegin, OnDragging, OnDragEnd;
+  HandlerWithData OnClickRetData, OnDownWithData;
+  HandlerWithData OnBeginDragWithData, OnDragWithData, OnDragEndWithData;
 
   void OnPointerClick(const PointerData& data) override;
   void OnPointerDown(const PointerData& data) override;
@@ -44,14 +47,15 @@ class UUDragEventMultListener final : public Component, public IDragHandler {
  public:
   static UUDragEventMultListener& Get(Node& go, int num);
 
-  Signal<Node&, const PointerData&> OnBeginDragWithData, OnDragWithData, OnEndDragWithData;
+  // One action each, as above.
+  UUIEventMultListener::HandlerWithData OnBeginDragWithData, OnDragWithData, OnEndDragWithData;
 
   void OnBeginDrag(const PointerData& data) override;
   void OnDrag(const PointerData& data) override;
   void OnEndDrag(const PointerData& data) override;
 
  private:
-  void Raise(const Signal<Node&, const PointerData&>& signal, PointerEvent event,
+  void Raise(const UUIEventMultListener::HandlerWithData& action, PointerEvent event,
              const PointerData& data) const;
 
   int layerNum = 1;

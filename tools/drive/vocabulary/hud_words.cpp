@@ -34,7 +34,7 @@ Node* BagIcon(const std::string& name) {
   const auto item = EnumByName<EBagItem, 64>(name);
   if (!item) throw ScriptError(fmt::format("\"{}\" is not the name of a bag item", name));
   for (const auto& entry : ShownHud().Bag().Entries()) {
-    if (entry->ItemData.puzzleItemId == *item) return &entry->Icon();
+    if (!entry->IsPulledOut() && entry->ItemData.puzzleItemId == *item) return &entry->Icon();
   }
   return nullptr;
 }

@@ -80,12 +80,13 @@ class BehaviourRow {
   }
 
  private:
-  static const BehaviourKind& FindKind(const BehaviourRecipe& behaviour) {
+  static const KivoDescriptionAttribute& FindKind(const BehaviourRecipe& behaviour) {
     const Family& family = *behaviour.family;
     if (!behaviour.kind) {
       throw ContentError(behaviour.where, fmt::format("this {} needs a `kind`", family.key));
     }
-    const BehaviourKind* kind = KindRegistry::Instance().Find(family.type, behaviour.kind->Text());
+    const KivoDescriptionAttribute* kind =
+        KindRegistry::Instance().Find(family.type, behaviour.kind->Text());
     if (!kind) {
       behaviour.kind->Fail(fmt::format("src/app/kinds/ lists no class for the {} kind '{}'",
                                        family.key, behaviour.kind->Text()));
@@ -228,7 +229,7 @@ class BehaviourRow {
   const Family& family_;
   const SourceLocation& where_;
   RowSettings settings_;
-  const BehaviourKind& kind_;
+  const KivoDescriptionAttribute& kind_;
 };
 
 }  // namespace

@@ -169,7 +169,7 @@ class UnitRows {
     const auto id = std::find_if(behaviourIds.rbegin(), behaviourIds.rend(),
                                  [&](int one) { return Family::Of(one) == family; });
     if (id == behaviourIds.rend()) name.Fail("this thing has no " + name.Text());
-    const BehaviourKind& kind = *KindRegistry::Instance().Find(*id);
+    const KivoDescriptionAttribute& kind = *KindRegistry::Instance().Find(*id);
     if (!kind.ordersItself) {
       name.Fail(fmt::format("the {} kind '{}' does not order itself", family->key, kind.name));
     }

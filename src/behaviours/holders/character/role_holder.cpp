@@ -69,10 +69,13 @@ void KivoHolderRoleNew::RelayPosesToBody() {
   ListenMine(EGameEvent::TRY_SET_ROLE_AS_SEATED_STATE, [view] {
     if (RoleBody* body = view->FullBody()) body->SetAsSeatedState();
   });
-  ListenMine(EGameEvent::TRY_SET_ROLE_STAND_FROM_SEATED_STATE, [view] {
-    RoleBody* body = view->FullBody();
-    if (body && body->ifSeated()) body->StandupFromSeatedState();
-  });
+  ListenMine(EGameEvent::TRY_SET_ROLE_STAND_FROM_SEATED_STATE,
+             &KivoHolderRoleNew::RoleTryStandFromSeatedStateHandle);
+}
+
+void KivoHolderRoleNew::RoleTryStandFromSeatedStateHandle() {
+  RoleBody* body = RoleUnitView().FullBody();
+  if (body && body->ifSeated()) body->StandupFromSeatedState();
 }
 
 void KivoHolderRoleNew::InitRoleViewCallbacks() {

@@ -56,6 +56,7 @@ class KivoHolderRoleNew : public KivoHolderDecorator, public IKivoCharacter {
   void Init() override {}
   void InitRoleViewCallbacks();
   void RelayPosesToBody();
+  void RoleTryStandFromSeatedStateHandle();
   void LoadDefaultClothes();
   void WearClothes(int unitCfgId, EBodyColliderType part);
   void MoveWithPossessions(IKivoScene* scene);

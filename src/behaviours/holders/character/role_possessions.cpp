@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "behaviours/behaviour_ui.h"
 #include "behaviours/move/draggers/role_dragger.h"
 #include "behaviours/surroundings.h"
 #include "host/audio/audio_module.h"
@@ -100,7 +101,9 @@ void KivoHolderRoleNew::Keep(KivoPlacerRoleRelated& item, Possession& slot) {
   slot = item;
   item.SetRenderOrder(KivoRenderOrder::RenderDefault);  // The character draws it from now on.
   item.SetHolder(this);
-  if (Root().layer == LayerByName("UI")) SetInUiLayers(item.Root(), true);
+  if (IBehaviourUi::IsPlugged() && Root().layer == IBehaviourUi::Current().UILayer()) {
+    SetInUiLayers(item.Root(), true);
+  }
 }
 
 void KivoHolderRoleNew::PutOnClothes(KivoPlacerRoleRelated& clothes, bool ifEffect) {
@@ -159,8 +162,7 @@ void KivoHolderRoleNew::TakeOffHeadwear(bool ifDrop) {
   const Possession headwear = Release(Headwear);
   if (!headwear) return;
   headwear->SetHolder(nullptr);
-  PutUnderSceneRoot(*headwear);
-  headwear->LoadUnitBaseData();
+  PutUnderSceneRoot(*headwear);  // Keeping the size and tilt that it had on the head.
   Events().dispatch(EGameEvent::ROLE_TAKEOFF_HEADWEAR, DKValue{UnitIndex(), headwear->UnitIndex()});
   if (ifDrop) Discard(*headwear);
 }

@@ -12,6 +12,9 @@ class KivoHolderAreaDropper : public UntouchableHolder {
   using UntouchableHolder::UntouchableHolder;
   void Dispose() override;
 
+  // Also for the kinds built on it.
+  EHolderType HolderType() const override { return EHolderType::AreaDropperHolder; }
+
   bool GetHolderFilterCondition(const RaycastHit2D& hit) override;
   bool CanPlacerPutOnThisHolder(IKivoPlacer& placer, int& validHoldId) override;
   Node* SetPlacerOnHolder(const RaycastHit2D& hit, KivoPlacerDecoratorBase& placer, int holdTypeId,

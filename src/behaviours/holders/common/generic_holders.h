@@ -8,6 +8,8 @@ namespace kivo {
 class KivoHolderNormal : public UntouchableHolder {
  public:
   using UntouchableHolder::UntouchableHolder;
+  // Also for the kinds built on it.
+  EHolderType HolderType() const override { return EHolderType::Normal; }
   Node* SetPlacerOnHolder(const RaycastHit2D& hit, KivoPlacerDecoratorBase& placer, int holdTypeId,
                           bool ifOrder) override;
 
@@ -19,6 +21,8 @@ class KivoHolderNormal : public UntouchableHolder {
 class KivoHolderReplacedOnce : public UntouchableHolder {
  public:
   using UntouchableHolder::UntouchableHolder;
+  // Also for the kinds built on it.
+  EHolderType HolderType() const override { return EHolderType::ReplaceHolder; }
   bool CanPlacerPutOnThisHolder(IKivoPlacer& placer, int& validHoldId) override;
   Node* SetPlacerOnHolder(const RaycastHit2D& hit, KivoPlacerDecoratorBase& placer, int holdTypeId,
                           bool ifOrder) override;

@@ -10,7 +10,6 @@ class KivoHolderHotelBed final : public KivoHolderNormal {
  public:
   using KivoHolderNormal::KivoHolderNormal;
 
-  EHolderType HolderType() const override { return EHolderType::Normal; }
   bool CanPlacerPutOnThisHolder(IKivoPlacer& placer, int& validHoldId) override;
   Node* SetPlacerOnHolder(const RaycastHit2D& hit, KivoPlacerDecoratorBase& placer, int holdTypeId,
                           bool ifOrder) override;

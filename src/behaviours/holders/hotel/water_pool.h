@@ -17,7 +17,6 @@ class KivoHolderWaterpool final : public KivoHolderAreaDropper {
   using KivoHolderAreaDropper::KivoHolderAreaDropper;
   void SetUp() override;
 
-  EHolderType HolderType() const override { return EHolderType::AreaDropperHolder; }
   void StateReset() override { ifHangUp = true; }
 
  private:

@@ -11,7 +11,6 @@ class KivoHolderMakeupCenterPlatform final : public KivoHolderReplacedOnce {
   using KivoHolderReplacedOnce::KivoHolderReplacedOnce;
   void SetUp() override;
 
-  EHolderType HolderType() const override { return EHolderType::ReplaceHolder; }
   bool CanBeSelected(const UnitHit& current, std::span<const UnitHit>) override;
 
  private:

@@ -11,7 +11,6 @@ class KivoHolderBalloonCharger final : public KivoHolderNormal {
  public:
   using KivoHolderNormal::KivoHolderNormal;
   void SetUp() override;
-  EHolderType HolderType() const override { return EHolderType::Normal; }
   bool CanBeSelected(const UnitHit& current, std::span<const UnitHit>) override {
     return current.value.Is(colCharger);
   }

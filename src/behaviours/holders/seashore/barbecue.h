@@ -9,7 +9,6 @@ namespace kivo {
 class KivoHolderBarbecue final : public KivoHolderNormal {
  public:
   using KivoHolderNormal::KivoHolderNormal;
-  EHolderType HolderType() const override { return EHolderType::Normal; }
   Node* SetPlacerOnHolder(const RaycastHit2D& hit, KivoPlacerDecoratorBase& placer, int holdTypeId,
                           bool ifOrder) override;
   void StateReset() override { foodClip.Stop(); }

@@ -21,7 +21,6 @@ class Bobbing final : public Object {
 class KivoHolderSeaFloat final : public KivoHolderAreaDropper {
  public:
   using KivoHolderAreaDropper::KivoHolderAreaDropper;
-  EHolderType HolderType() const override { return EHolderType::AreaDropperHolder; }
 
  private:
   void DropOverHandle(KivoPlacerDecoratorBase& placer) override;

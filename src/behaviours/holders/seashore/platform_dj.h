@@ -12,7 +12,6 @@ class KivoHolderPlatformDJ final : public KivoHolderAreaDropper {
  public:
   using KivoHolderAreaDropper::KivoHolderAreaDropper;
   void SetUp() override;
-  EHolderType HolderType() const override { return EHolderType::AreaDropperHolder; }
   std::string_view HoldRootPath() const override { return "main/holdRoot"; }
   bool CanBeSelected(const UnitHit& current, std::span<const UnitHit>) override {
     return current.value.Is(colDiamond);

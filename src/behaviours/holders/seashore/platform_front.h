@@ -9,7 +9,6 @@ class KivoHolderPlatformFront final : public KivoHolderNormal {
  public:
   using KivoHolderNormal::KivoHolderNormal;
   void SetUp() override;
-  EHolderType HolderType() const override { return EHolderType::Normal; }
   bool CanBeSelected(const UnitHit& current, std::span<const UnitHit>) override {
     return !GetHolderFilterCondition(current.value);
   }

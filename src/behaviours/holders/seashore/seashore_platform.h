@@ -14,7 +14,6 @@ class KivoHolderSeashorePlatform final : public KivoHolderAreaDropper {
   using KivoHolderAreaDropper::KivoHolderAreaDropper;
   void SetUp() override;
   void Dispose() override;
-  EHolderType HolderType() const override { return EHolderType::AreaDropperHolder; }
   bool CanBeSelected(const UnitHit& current, std::span<const UnitHit>) override {
     return !GetHolderFilterCondition(current.value);
   }

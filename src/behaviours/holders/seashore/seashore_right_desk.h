@@ -9,7 +9,6 @@ class KivoHolderSeashoreRightDesk final : public KivoHolderAreaDropper {
  public:
   using KivoHolderAreaDropper::KivoHolderAreaDropper;
   void SetUp() override;
-  EHolderType HolderType() const override { return EHolderType::AreaDropperHolder; }
   bool CanBeSelected(const UnitHit& current, std::span<const UnitHit>) override;
 
  private:

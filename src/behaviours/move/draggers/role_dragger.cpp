@@ -132,7 +132,7 @@ bool KivoDraggerHeadwearNew::CanBeSelected(const UnitHit&, std::span<const UnitH
 }
 
 void SetInUiLayers(Node& view, bool inUi) {
-  const int layer = inUi ? LayerByName("UI") : AbsKivoView::KivoObjLayer();
+  const int layer = inUi ? IBehaviourUi::Current().UILayer() : AbsKivoView::KivoObjLayer();
   view.Walk([layer](Node& node) { node.layer = layer; });
   for (const auto& renderer : view.AllInChildren<Renderer>(Inactive::Include)) {
     renderer->SetSortingLayer(inUi ? SortingLayer::KivoRoleUI : SortingLayer::Default);

@@ -11,9 +11,10 @@
 namespace kivo {
 namespace {
 
-// How far in front the unit that was hit is drawn; a collider of no unit lies behind them all.
+// How far in front the unit that was hit is drawn; a collider of no unit lies behind them all. Of
+// several units that claim the collider, the last in the scene's order speaks.
 int DrawingKey(const RaycastHit2D& hit) {
-  const IKivoUnit* unit = CurrentScene().FindByCollider(hit.collider.Get());
+  const IKivoUnit* unit = CurrentScene().FindLastByCollider(hit.collider.Get());
   return unit ? unit->RenderOrder().OrderMin : std::numeric_limits<int>::min();
 }
 

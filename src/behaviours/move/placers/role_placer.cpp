@@ -16,6 +16,7 @@ constexpr std::array InvalidUnitIds = {15089, 13082, 13083, 16097, 14095, 13084,
 }  // namespace
 
 void KivoPlacerRole::SetUp() {
+  RoleSitNode = At(ROLE_SIT_NODE_NAME);
   KivoPlacerDecoratorBase::SetUp();
   Listen(EGameEvent::ON_SCENE_START_TO_HIDE, &KivoPlacerRole::OnSceneHideHandle);
 }

@@ -12,10 +12,12 @@ class KivoPlacerRole final : public KivoPlacerDecoratorBase {
 
   using KivoPlacerDecoratorBase::KivoPlacerDecoratorBase;
   void SetUp() override;
-  Node& GetReplaceHolderPlacerNode() const override { return At(ROLE_SIT_NODE_NAME); }
+  Node& GetReplaceHolderPlacerNode() const override { return *RoleSitNode; }
 
  private:
   void OnSceneHideHandle(int hiddenSceneId, int nextSceneId);
+
+  Handle<Node> RoleSitNode;
 };
 
 // Records the place in the character's scene, for its next visit, and sends it to the drawer.

@@ -12,12 +12,17 @@ constexpr int kMakeUpSound = 24004;
 
 void KivoPlacerRoleRelatedHeadwear::SetUp() {
   KivoPlacerRoleRelated::SetUp();
-  Listen(EGameEvent::ROLE_PUTON_HEADWEAR, [this](KivoIndex, KivoIndex headwear) {
-    if (headwear == UnitIndex()) ShowBackPart(true);
-  });
-  Listen(EGameEvent::ROLE_TAKEOFF_HEADWEAR, [this](KivoIndex, KivoIndex headwear) {
-    if (headwear == UnitIndex()) ShowBackPart(false);
-  });
+  Listen(EGameEvent::ROLE_PUTON_HEADWEAR, &KivoPlacerRoleRelatedHeadwear::RolePutonHeadwearHandle);
+  Listen(EGameEvent::ROLE_TAKEOFF_HEADWEAR,
+         &KivoPlacerRoleRelatedHeadwear::RoleTakeoffHeadwearHandle);
+}
+
+void KivoPlacerRoleRelatedHeadwear::RolePutonHeadwearHandle(KivoIndex, KivoIndex headwear) {
+  if (headwear == UnitIndex()) ShowBackPart(true);
+}
+
+void KivoPlacerRoleRelatedHeadwear::RoleTakeoffHeadwearHandle(KivoIndex, KivoIndex headwear) {
+  if (headwear == UnitIndex()) ShowBackPart(false);
 }
 
 int KivoPlacerRoleRelatedHeadwear::BackReorder(int baseOrder) {

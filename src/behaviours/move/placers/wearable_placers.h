@@ -18,6 +18,9 @@ class KivoPlacerRoleRelatedHeadwear : public KivoPlacerRoleRelated {
 
  private:
   void OnStartMoveDraggerHandle() override;
+  // The character and the headwear that it has put on, or taken off.
+  void RolePutonHeadwearHandle(KivoIndex role, KivoIndex headwear);
+  void RoleTakeoffHeadwearHandle(KivoIndex role, KivoIndex headwear);
   virtual bool KeepsBackPart() const { return false; }
   KivoHeadwearForeBackView& HeadwearView() const;
   void ShowBackPart(bool worn);

@@ -146,9 +146,9 @@ bool RoleBody::CheckHandheldItemApproaching(const Node& target) {
 
 void RoleBody::Step() {
   const Vec3 position = RoleRoot().Position();
-  const Vec3 move = position - latestRolePos_;
+  RoleMoveDelta = position - latestRolePos_;
   latestRolePos_ = position;
-  if (ifOpenMoveInertiaEffect()) OnUpdate(position, move);
+  if (ifOpenMoveInertiaEffect()) OnUpdate(position, RoleMoveDelta);
 }
 
 void RoleBody::StartDragRole() {

@@ -77,6 +77,7 @@ class RoleBody : public IBody {
   RoleLeg leftLeg_;
   RoleLeg rightLeg_;
   Vec3 latestRolePos_{};
+  Vec3 RoleMoveDelta{};  // Since the last frame.
   bool ifLying_ = false;
   bool ifHanging_ = false;
   bool ifSeated_ = false;

@@ -18,6 +18,7 @@ void CathedralWallpaint_CB::SetUp() {
   colMain = At<Collider2D>("paint/main");
   WhenClicked(&CathedralWallpaint_CB::OnClickHandle);
   OnFirstLoad(&CathedralWallpaint_CB::InitFluteState);
+  Run(PaintRoutine());
 }
 
 void CathedralWallpaint_CB::ReOrder(int baseOrder, bool ifSaveOrder) {
@@ -39,12 +40,22 @@ void CathedralWallpaint_CB::InitFluteState() {
 }
 
 void CathedralWallpaint_CB::OnClickHandle(KivoGesture& gesture) {
-  if (paintState == EPaintType::Close) SlideAway();
+  if (process == 1) process = 2;
   if (gesture.IsOn(colFlute)) {
     CollectIntoBag(colFlute->GetNode(), EPuzzleEvent::CATHEDRAL_WALLPAINT_FLUTE, EBagItem::Flute);
   } else if (gesture.IsOn(colRoll)) {
     Gui().ShowPanel(UIPanelID::CathedralTips, DTips{DTips::kCathedral, {}});
   }
+}
+
+// It takes a frame to see the tap, and another to start the slide.
+Routine CathedralWallpaint_CB::PaintRoutine() {
+  process = 1;
+  co_await WaitUntil([this] { return process == 2; });
+  if (paintState != EPaintType::Close) co_return;  // Tapped before the location had loaded.
+  process = 3;
+  co_await NextFrame();
+  SlideAway();
 }
 
 void CathedralWallpaint_CB::SlideAway() {

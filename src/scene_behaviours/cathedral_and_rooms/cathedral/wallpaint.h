@@ -20,12 +20,14 @@ class CathedralWallpaint_CB final : public KivoCustomDecoratorBase {
  private:
   void InitFluteState();
   void OnClickHandle(KivoGesture& gesture);
+  Routine PaintRoutine();
   void SlideAway();
 
   Handle<Collider2D> colFlute;
   Handle<Collider2D> colRoll;
   Handle<Collider2D> colMain;
   EPaintType paintState = EPaintType::Invalid;
+  int process = 0;  // 1 waits for a tap, 2 has had one.
 };
 
 }  // namespace kivo

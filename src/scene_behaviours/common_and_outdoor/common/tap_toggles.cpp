@@ -69,13 +69,15 @@ void DragClickShowHide_CB::TriggerStateHandle(bool dragged) {
 }
 
 void ClickPlayEffects_CB::SetUp() {
-  DragClickEventExt_CB::SetUp();
   psEff = FirstIn<ParticleSystem>(Root(), Inactive::Skip);
   psEff->Stop();
+  WhenTouched([this] { ifHasBeenDragged = false; });
+  WhenDragStarts([this] { ifHasBeenDragged = true; });
+  WhenClicked(&ClickPlayEffects_CB::OnClick);
 }
 
-void ClickPlayEffects_CB::TriggerStateHandle(bool dragged) {
-  if (!dragged) psEff->SetPlaying(!psEff->IsPlaying());
+void ClickPlayEffects_CB::OnClick() {
+  if (!ifHasBeenDragged) psEff->SetPlaying(!psEff->IsPlaying());
 }
 
 void CageStars_CB::SetUp() {

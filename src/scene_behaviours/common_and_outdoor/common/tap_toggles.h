@@ -80,16 +80,17 @@ class DragClickShowHide_CB final : public DragClickEventExt_CB {
   Handle<Node> target;
 };
 
-// A tap starts or stops the unit's particles.
-class ClickPlayEffects_CB final : public DragClickEventExt_CB {
+// A tap that is no drag starts or stops the unit's particles.
+class ClickPlayEffects_CB final : public KivoCustomDecoratorBase {
  public:
-  using DragClickEventExt_CB::DragClickEventExt_CB;
+  using KivoCustomDecoratorBase::KivoCustomDecoratorBase;
   void SetUp() override;
 
  private:
-  void TriggerStateHandle(bool dragged) override;
+  void OnClick();
 
   Handle<ParticleSystem> psEff;
+  bool ifHasBeenDragged = false;
 };
 
 // A tap starts the unit's animators one after another; the next stops them all at once.

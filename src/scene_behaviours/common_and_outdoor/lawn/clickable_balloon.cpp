@@ -58,6 +58,7 @@ Routine ClickableBalloon_CB::BalloonItem::BalloonRoutine() {
   co_await WaitRealSeconds(kSecondsGone);
   Root->SetLocalScale(Vec2(0));
   spBalloon->SetEnabled(true);
+  spBalloon->SetColor(OriginColor);  // Whatever tinted it before, it grows back untinted.
   // The player may have left meanwhile, and smoke would show in whatever place is on the screen.
   if (Root->IsActiveInHierarchy()) Interaction().PlaySmokeEffAtPos(Root->Position());
   TweenScale(this, *Root, OriginScale, SCALE_DURATION).SetEase(Ease::Linear).OnComplete([this] {

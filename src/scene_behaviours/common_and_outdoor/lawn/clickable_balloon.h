@@ -22,6 +22,7 @@ class ClickableBalloon_CB final : public KivoCustomDecoratorBase {
    public:
     static constexpr std::string_view IMG_PATH = "images/kivoscene/lawn/";
     static constexpr float SCALE_DURATION = 0.7f;
+    static constexpr Color OriginColor{1, 1, 1, 1};
 
     BalloonItem(Node& root, int style);
     void Dispose() { Retire(); }
