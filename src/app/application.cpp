@@ -26,6 +26,7 @@
 #include "platform/openal_output.h"
 #include "platform/system.h"
 #include "platform/window/game_window.h"
+#include "platform/window/letterbox.h"
 
 namespace kivo {
 namespace {
@@ -71,7 +72,8 @@ struct Application::Platform : Object {
     if (options.headless) {
       size = size.value_or(kHeadlessSize);
       Screen::FitToWindow(size->x, size->y);
-      offscreen.emplace(*size);
+      // What a window of that size would show inside its bars.
+      offscreen.emplace(glm::ivec2(Letterbox(Screen::Size(), *size).size));
     } else {
       window.emplace(size, options.fullscreen);
       FrameLoop::On(FrameLoop::Phase::Draw).Add(Bind(this, [this] { window->Show(); }));

@@ -57,6 +57,16 @@ TEST_F(GameWindowTest, TheMouseTouchesTheScreenButNotTheBars) {
   EXPECT_THAT(touches, ElementsAre("down 0 480,1080", "up 0 1920,1080"));
 }
 
+TEST_F(GameWindowTest, ATallWindowShowsA4By3ScreenBetweenBarsAboveAndBelow) {
+  window.emplace(glm::ivec2(300, 600), false);
+  EXPECT_EQ(Screen::Size(), Vec2(1920, 1440));
+  Mouse(SDL_MOUSEBUTTONDOWN, 150, 100);
+  Mouse(SDL_MOUSEBUTTONUP, 150, 100);
+  Mouse(SDL_MOUSEBUTTONDOWN, 150, 300);
+  Mouse(SDL_MOUSEBUTTONUP, 75, 580);
+  EXPECT_THAT(touches, ElementsAre("down 0 960,720", "up 0 480,0"));
+}
+
 TEST_F(GameWindowTest, EachFingerCountsOnceAndEndsWithTheFocus) {
   Finger(SDL_FINGERDOWN, 41, 0.5f, 0.25f);
   Mouse(SDL_MOUSEBUTTONDOWN, 300, 75, SDL_TOUCH_MOUSEID);

@@ -8,6 +8,8 @@ namespace {
 
 constexpr int kLeastWidth = 1920;
 constexpr int kLeastHeight = 1080;
+constexpr int kMostWidth = 2400;   // 20:9
+constexpr int kMostHeight = 1440;  // 4:3
 
 int width = kLeastWidth;
 int height = kLeastHeight;
@@ -22,8 +24,8 @@ Rect Screen::SafeArea() { return {{}, Size()}; }
 void Screen::FitToWindow(int windowWidth, int windowHeight) {
   const double scale =
       std::max(double{kLeastWidth} / windowWidth, double{kLeastHeight} / windowHeight);
-  width = static_cast<int>(std::lround(windowWidth * scale));
-  height = static_cast<int>(std::lround(windowHeight * scale));
+  width = std::min(static_cast<int>(std::lround(windowWidth * scale)), kMostWidth);
+  height = std::min(static_cast<int>(std::lround(windowHeight * scale)), kMostHeight);
 }
 
 }  // namespace kivo
