@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/sorting.h"
 #include "engine/resources/template.h"
 #include "host/events/event_dispatcher.h"
 #include "host/game_config.h"
@@ -31,6 +32,16 @@ void StretchOverParent(Node& node) {
   rect.SetAnchoredPosition({0, 0});
   node.SetLocalScale({1, 1});
   node.SetLocalRotation(0);
+}
+
+// Pop-ups lie on one another. Each is drawn, and hit, as one thing at its layer's place, so that
+// their order among their siblings decides, and not the orders that their own parts take. (The
+// HUD stays open to the characters that are carried between its parts.)
+void DrawAsOne(Node& root, SortKey layerKey) {
+  auto* group = root.Get<SortingGroup>();
+  if (!group) group = &root.Add<SortingGroup>();
+  group->SetSortingLayer(layerKey.layer);
+  group->SetSortingOrder(layerKey.order);
 }
 
 float NotchShare() { return Screen::SafeArea().min.x / Screen::Size().x; }
@@ -66,8 +77,10 @@ UIBase* GUIModule::LoadPanel(UIPanelID panelID) {
   const PanelType type = GetPanelTypeByID(panelID);
   if (info.path.empty() || !type) return nullptr;
 
-  Node& root = Instantiate(info.path, &LayerRoot(info.PriorType));
+  Node& layerRoot = LayerRoot(info.PriorType);
+  Node& root = Instantiate(info.path, &layerRoot);
   StretchOverParent(root);
+  if (info.PriorType == UIPanelPriorType::PopUp) DrawAsOne(root, Canvas::KeyOf(layerRoot));
   UIBase& panel = type(root);
   panel.OnInit();
   panelDict[panelID] = panel;
