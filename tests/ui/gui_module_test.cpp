@@ -111,6 +111,24 @@ TEST_F(GuiModuleTest, ThePopUpOnTopOfTheStackIsOnTopOnTheScreen) {
   EXPECT_EQ(panelAt(back), PuzzleSelect);
 }
 
+// A pop-up that opens another as soon as it is shown.
+class Opener final : public Panel<StarPuzzle> {
+  void OnShow(const PanelArgs& args) override {
+    UIBase::OnShow(args);
+    Gui().ShowPanel(Line);
+  }
+};
+
+TEST_F(GuiModuleTest, APanelThatAShowOpensIsDrawnOverTheOneThatOpensIt) {
+  GUIModule::AddPanel<Opener>();
+  Show({KivoInteract, StarPuzzle});
+  EXPECT_THAT(Gui().PanelStack(), ElementsAre(KivoInteract, StarPuzzle, Line));
+  EXPECT_TRUE(Gui()
+                  .GetExistedPanel(StarPuzzle)
+                  ->GetNode()
+                  .ComesBefore(Gui().GetExistedPanel(Line)->GetNode()));
+}
+
 TEST_F(GuiModuleTest, AClosedPanelIsParkedForReuseUntilItIsDisposed) {
   Show({Bigmap, Line});
   EXPECT_EQ(Close(Bigmap, EUIpanelCloseType::Default), "Line.close Line.dispose Bigmap.close ");
