@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "support/frames.h"
 #include "support/location_test.h"
@@ -30,6 +31,31 @@ TEST_F(CathedralTest, ThePaintingStartsToSlideTheFrameAfterItsTap) {
   StepSeconds(4);
   EXPECT_NEAR(painting.LocalPosition().y, 3.03f, 0.01f);
 }
+
+// The panes before the last, the first of them tapped again after its "click" has ended.
+class CathedralWindowTest : public LocationTest, public testing::WithParamInterface<std::string> {};
+
+// From the last tap: the frames of half of that pane's "click", then one to judge the letters and
+// one to set the window's trigger.
+constexpr int kFramesFromLastTapToMove = 17;
+
+TEST_P(CathedralWindowTest, TheLastPaneOpensTheWindowHalfWayThroughItsOwnClick) {
+  Enter("cathedral");
+  Node& window = Unit("round_window").Root();
+  const auto tap = [&](char pane) {
+    Tap(MiddleOf(window.At("main/btns").At(std::string(1, pane))));
+  };
+  for (const char pane : GetParam()) {
+    tap(pane);
+    StepSeconds(0.6);
+  }
+  tap('a');
+  int frames = 0;
+  for (; frames < 60 && !window.Get<Animator>()->IsIn("move"); ++frames) StepFrames();
+  EXPECT_EQ(frames, kFramesFromLastTapToMove);
+}
+
+INSTANTIATE_TEST_SUITE_P(Panes, CathedralWindowTest, testing::Values("tzcn", "atzcn"));
 
 }  // namespace
 }  // namespace kivo

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/canvas/event_system.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/draw/camera.h"
 #include "support/booted_game.h"
 
 namespace kivo {
@@ -44,6 +46,8 @@ class GuiModuleTest : public BootedGame {
     GUIModule::AddPanel<Spy<KivoInteract>>();
     GUIModule::AddPanel<Spy<Loading>>();
     GUIModule::AddPanel<Spy<Line>>();
+    GUIModule::AddPanel<Spy<PuzzleSelect>>();
+    GUIModule::AddPanel<Spy<Tube>>();
   }
 
   // Each answers the calls that the panels got; Show only those of the last show.
@@ -99,6 +103,44 @@ TEST_F(GuiModuleTest, APanelThatIsOnTheStackIsNotShownAgain) {
   EXPECT_EQ(Gui().ShowPanel(Bigmap), nullptr);
   EXPECT_EQ(story, "Line.close Line.dispose Loading.close Loading.dispose ");
   EXPECT_EQ(Gui().CurShowPanelID(), Bigmap);
+}
+
+// The tubes give their own parts orders below those of the other pop-ups.
+TEST_F(GuiModuleTest, ThePopUpOnTopOfTheStackIsOnTopOnTheScreen) {
+  Show({KivoInteract, PuzzleSelect, Tube});
+  StepFrames();
+  const Vec2 back = Gui().UICamera().WorldToScreenPoint(
+      RectOf(Gui().GetExistedPanel(Tube)->GetNode().At("btn_back")).WorldBounds().Centre());
+  const auto panelAt = [](Vec2 point) {
+    const Node* const hit = EventSystem::Raycast(point);
+    for (const UIPanelID panel : {PuzzleSelect, Tube}) {
+      if (hit && hit->IsWithin(Gui().GetExistedPanel(panel)->GetNode())) return panel;
+    }
+    return Invalid;
+  };
+  EXPECT_EQ(panelAt(back), Tube);
+
+  Show({PuzzleSelect});
+  StepFrames();
+  EXPECT_EQ(panelAt(back), PuzzleSelect);
+}
+
+// A pop-up that opens another as soon as it is shown.
+class Opener final : public Panel<StarPuzzle> {
+  void OnShow(const PanelArgs& args) override {
+    UIBase::OnShow(args);
+    Gui().ShowPanel(Line);
+  }
+};
+
+TEST_F(GuiModuleTest, APanelThatAShowOpensIsDrawnOverTheOneThatOpensIt) {
+  GUIModule::AddPanel<Opener>();
+  Show({KivoInteract, StarPuzzle});
+  EXPECT_THAT(Gui().PanelStack(), ElementsAre(KivoInteract, StarPuzzle, Line));
+  EXPECT_TRUE(Gui()
+                  .GetExistedPanel(StarPuzzle)
+                  ->GetNode()
+                  .ComesBefore(Gui().GetExistedPanel(Line)->GetNode()));
 }
 
 TEST_F(GuiModuleTest, AClosedPanelIsParkedForReuseUntilItIsDisposed) {

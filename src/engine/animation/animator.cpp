@@ -56,14 +56,18 @@ void Animator::Animate() {
   player_->Advance(Time::DeltaTime(), OnEvent);
 }
 
-Routine PlayToEnd(Handle<Animator> animator, std::string trigger) {
+Routine PlayUntil(Handle<Animator> animator, std::string trigger, float share) {
   animator->SetTrigger(trigger);
   const Clip* const state = animator->pending_;
   if (!state) co_return;
   while (animator && animator->pending_ == state) co_await NextFrame();
-  while (animator && animator->IsIn(state->name) && animator->NormalizedTime() < 1) {
+  while (animator && animator->IsIn(state->name) && animator->NormalizedTime() < share) {
     co_await NextFrame();
   }
+}
+
+Routine PlayToEnd(Handle<Animator> animator, std::string trigger) {
+  return PlayUntil(std::move(animator), std::move(trigger), 1);
 }
 
 }  // namespace kivo

@@ -42,14 +42,17 @@ class Animator final : public Actor {
   void Animate() override;
 
  private:
-  friend Routine PlayToEnd(Handle<Animator> animator, std::string trigger);
+  friend Routine PlayUntil(Handle<Animator> animator, std::string trigger, float share);
 
   std::unique_ptr<ClipPlayer> player_;
   OrderedMap<std::string, const Clip*> aliases_;
   const Clip* pending_ = nullptr;
 };
 
-// Sets the trigger and waits until its state has played to the end, or another has replaced it.
+// Sets the trigger and waits until its state has played that share of its length, or another has
+// replaced it. The state that stands before the trigger applies never counts, be it the same.
+Routine PlayUntil(Handle<Animator> animator, std::string trigger, float share);
+// The same, to the end.
 Routine PlayToEnd(Handle<Animator> animator, std::string trigger);
 
 }  // namespace kivo

@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/sorting.h"
 #include "engine/resources/template.h"
 #include "host/events/event_dispatcher.h"
 #include "host/game_config.h"
@@ -33,6 +34,16 @@ void StretchOverParent(Node& node) {
   rect.SetAnchoredPosition({0, 0});
   node.SetLocalScale({1, 1});
   node.SetLocalRotation(0);
+}
+
+// Pop-ups lie on one another. Each is drawn, and hit, as one thing at its layer's place, so that
+// their order among their siblings decides, and not the orders that their own parts take. (The
+// HUD stays open to the characters that are carried between its parts.)
+void DrawAsOne(Node& root, SortKey layerKey) {
+  auto* group = root.Get<SortingGroup>();
+  if (!group) group = &root.Add<SortingGroup>();
+  group->SetSortingLayer(layerKey.layer);
+  group->SetSortingOrder(layerKey.order);
 }
 
 float NotchShare() { return Screen::SafeArea().min.x / Screen::Size().x; }
@@ -70,8 +81,10 @@ UIBase* GUIModule::LoadPanel(UIPanelID panelID) {
   const PanelType type = GetPanelTypeByID(panelID);
   if (info.path.empty() || !type) return nullptr;
 
-  Node& root = Instantiate(info.path, &LayerRoot(info.prior.PriorType));
+  Node& layerRoot = LayerRoot(info.prior.PriorType);
+  Node& root = Instantiate(info.path, &layerRoot);
   StretchOverParent(root);
+  if (info.prior.PriorType == UIPanelPriorType::PopUp) DrawAsOne(root, Canvas::KeyOf(layerRoot));
   UIBase& panel = type(root);
   panel.OnInit();
   panelDict[panelID] = panel;
@@ -93,14 +106,16 @@ UIBase* GUIModule::ShowPanel(UIPanelID panelID, const PanelArgs& args) {
     ClosePanel(CurShowPanelID(), EUIpanelCloseType::Dispose);
   }
 
+  // Drawn over the others of its layer before it hears of it, as a panel that its show opens
+  // comes to lie above it on the stack.
+  Node& root = panel->GetNode();
+  root.SetSiblingIndex(root.Parent()->ChildCount() - 1);
   if (std::erase(panelStack, panelID) > 0) {
     panelStack.push_back(panelID);
     panel->OnReappear();
   } else {
     Push(*panel, args);
   }
-  Node& root = panel->GetNode();
-  root.SetSiblingIndex(root.Parent()->ChildCount() - 1);
   return panel;
 }
 

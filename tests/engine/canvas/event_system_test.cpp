@@ -105,5 +105,19 @@ TEST(CanvasRaycast, GoesTopDownAndHonoursClipsGroupsAndFlags) {
   EXPECT_THAT(under({20, 0}), testing::ElementsAre("popup", "front", "back"));
 }
 
+TEST(CanvasRaycast, TakesASortingGroupAsOneThingAsTheDrawingDoes) {
+  BuildCanvas(R"(
+    {"name": "lower", "components": {"rect": {"stretch": true}, "group": {}}, "children": [
+      {"name": "raised", "components": {"canvas": {"order": 9}, "rect": {"size": 50}, "hitArea": {}}}]},
+    {"name": "upper", "components": {"rect": {"stretch": true}, "group": {}}, "children": [
+      {"name": "plain", "components": {"rect": {"size": 50}, "hitArea": {}}},
+      {"name": "sunk", "components": {"canvas": {"order": -1}, "rect": {"size": 50}, "hitArea": {}}}]})");
+  std::vector<Handle<Node>> nodes;
+  EventSystem::RaycastAll(kScreenMiddle, nodes);
+  std::vector<std::string> names;
+  for (const auto& node : nodes) names.push_back(node->name);
+  EXPECT_THAT(names, testing::ElementsAre("plain", "sunk", "raised"));
+}
+
 }  // namespace
 }  // namespace kivo

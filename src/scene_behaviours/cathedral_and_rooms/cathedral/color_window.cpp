@@ -51,12 +51,9 @@ void CathedralTopColorWindow_CB::OnClickHandle(KivoGesture& gesture) {
 
 Routine CathedralTopColorWindow_CB::Press(WindowBtnItem pane) {
   sbInput += pane.MATCH_LETTER;
-  pane.amtWindow->SetTrigger(pane.CLICK_ANIM_NAME);
   PlaySound(kWindowPaneSound);
-  co_await WaitUntil([&pane] {
-    return pane.amtWindow->IsIn(pane.CLICK_ANIM_NAME) &&
-           pane.amtWindow->NormalizedTime() >= pane.CLICK_VALID_THRESHOULD;
-  });
+  // A pane tapped before still stands in its finished "click" until this one begins.
+  co_await PlayUntil(pane.amtWindow, pane.CLICK_ANIM_NAME, pane.CLICK_VALID_THRESHOULD);
   co_await NextFrame();
 
   if (!MATCH_RESULT.starts_with(sbInput)) sbInput.clear();
