@@ -133,14 +133,13 @@ class Opener final : public Panel<StarPuzzle> {
   }
 };
 
-TEST_F(GuiModuleTest, APanelThatAShowOpensIsDrawnOverTheOneThatOpensIt) {
+TEST_F(GuiModuleTest, APanelWhoseShowOpensAnotherIsOnTopOfTheStackAndOfTheScreen) {
   GUIModule::AddPanel<Opener>();
   Show({KivoInteract, StarPuzzle});
-  EXPECT_THAT(Gui().PanelStack(), ElementsAre(KivoInteract, StarPuzzle, Line));
-  EXPECT_TRUE(Gui()
-                  .GetExistedPanel(StarPuzzle)
-                  ->GetNode()
-                  .ComesBefore(Gui().GetExistedPanel(Line)->GetNode()));
+  EXPECT_THAT(Gui().PanelStack(), ElementsAre(KivoInteract, Line, StarPuzzle));
+  EXPECT_EQ(Gui().CurShowPanelID(), StarPuzzle);
+  EXPECT_TRUE(Gui().GetExistedPanel(Line)->GetNode().ComesBefore(
+      Gui().GetExistedPanel(StarPuzzle)->GetNode()));
 }
 
 TEST_F(GuiModuleTest, AClosedPanelIsParkedForReuseUntilItIsDisposed) {

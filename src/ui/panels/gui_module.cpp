@@ -106,16 +106,16 @@ UIBase* GUIModule::ShowPanel(UIPanelID panelID, const PanelArgs& args) {
     ClosePanel(CurShowPanelID(), EUIpanelCloseType::Dispose);
   }
 
-  // Drawn over the others of its layer before it hears of it, as a panel that its show opens
-  // comes to lie above it on the stack.
-  Node& root = panel->GetNode();
-  root.SetSiblingIndex(root.Parent()->ChildCount() - 1);
   if (std::erase(panelStack, panelID) > 0) {
     panelStack.push_back(panelID);
     panel->OnReappear();
   } else {
     Push(*panel, args);
   }
+  // Drawn over the others of its layer, as it is over them on the stack: a panel that its show
+  // opened was pushed before it.
+  Node& root = panel->GetNode();
+  root.SetSiblingIndex(root.Parent()->ChildCount() - 1);
   return panel;
 }
 
