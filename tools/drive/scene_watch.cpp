@@ -7,6 +7,7 @@
 #include "drive/stage.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/armature.h"
+#include "engine/animation/particle_system.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
@@ -66,12 +67,14 @@ void SceneWatch::Learn(Stage& stage, float seconds) {
     seen_[noted.node.Get()].insert(noted.look.picture);
     known_.insert(noted.node.Get());
   }
-  restlessTree_ = false;
+  breeding_.clear();
   for (int frame = FramesIn(seconds); frame > 0; --frame) {
     stage.Step();
     std::vector<Noted> now;
     GatherAll(now);
-    restlessTree_ |= Newcomer(now) != nullptr;
+    for (const Node* newcomer = Newcomer(now); newcomer; newcomer = Newcomer(now)) {
+      breeding_.insert(newcomer->Parent());
+    }
     for (const Noted& noted : noted_) {
       if (!noted.node) continue;
       const Look look = LookOf(*noted.node, noted.driver.Get());
@@ -90,14 +93,14 @@ std::string SceneWatch::Change(const Stage& stage) {
   for (const std::string& sound : stage.Sounds()) {
     if (!IsTouchSound(sound)) return "plays " + sound;
   }
-  if (!restlessTree_) {
-    std::vector<Noted> now;
-    GatherAll(now);
-    if (const Node* newcomer = Newcomer(now)) return newcomer->Path() + " comes to be shown";
-  }
+  std::vector<Noted> now;
+  GatherAll(now);
+  if (const Node* newcomer = Newcomer(now)) return newcomer->Path() + " comes to be shown";
   for (const Noted& noted : noted_) {
     if (!noted.node) {
-      if (noted.look.active && noted.look.shows && !restlessTree_) return "something shown is gone";
+      if (noted.look.active && noted.look.shows && !breeding_.contains(noted.parent)) {
+        return "something shown is gone";
+      }
       continue;
     }
     const Look look = LookOf(*noted.node, noted.driver.Get());
@@ -169,6 +172,8 @@ SceneWatch::Look SceneWatch::LookOf(const Node& node, const Node* driver) {
       look.picture += text->GetText() + "|";
     } else if (const auto* label = dynamic_cast<const TextMesh*>(part)) {
       look.picture += fmt::format("{}|", label->Text());
+    } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(part)) {
+      look.picture += particles->IsPlaying() ? "emits|" : "rests|";
     }
   }
   return look;
@@ -200,14 +205,16 @@ void SceneWatch::GatherAll(std::vector<Noted>& all) {
 void SceneWatch::Gather(Node& node, Node* driver, std::vector<Noted>& all) const {
   if (node.Get<Camera>()) return;  // A swipe moves the view, not the things in it.
   if (unitRoots_.contains(&node)) driver = nullptr;
-  all.push_back({node, driver ? Handle<Node>(*driver) : Handle<Node>(), LookOf(node, driver)});
+  all.push_back(
+      {node, driver ? Handle<Node>(*driver) : Handle<Node>(), node.Parent(), LookOf(node, driver)});
   Node* below = AnimationOf(node) ? &node : driver;
   for (const auto& child : node.Children()) Gather(*child, below, all);
 }
 
 const Node* SceneWatch::Newcomer(const std::vector<Noted>& now) const {
   for (const Noted& noted : now) {
-    if (noted.look.active && noted.look.shows && !known_.contains(noted.node.Get())) {
+    if (noted.look.active && noted.look.shows && !known_.contains(noted.node.Get()) &&
+        !breeding_.contains(noted.node->Parent())) {
       return noted.node.Get();
     }
   }

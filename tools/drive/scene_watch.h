@@ -15,11 +15,11 @@ class Node;
 class Stage;
 
 // Sees whether the location answers a finger: whether anything below the interaction's root moves
-// or changes its sprite, animation, text or colour, whether something new comes to be shown, or
-// whether a sound other than that of every touch starts, a panel opens, the location changes or day
-// turns to night. What changes by itself while the watch learns is not counted, nor what an
-// animation moves while it goes on; but what drifts by itself counts once it goes well beyond its
-// drift.
+// or changes its sprite, animation, text, particles or colour, whether something new comes to be
+// shown, or whether a sound other than that of every touch starts, a panel opens, the location
+// changes or day turns to night. What changes by itself while the watch learns is not counted, nor
+// what an animation moves while it goes on; but what drifts by itself counts once it goes well
+// beyond its drift.
 class SceneWatch {
  public:
   // Notes how everything looks now, and then lets `seconds` pass untouched.
@@ -37,7 +37,7 @@ class SceneWatch {
   struct Look {
     bool active = false;
     Affine world;
-    std::string picture;  // Sprites, animations and texts of its components.
+    std::string picture;  // Sprites, animations, texts and particles of its components.
     Color colour;
     bool shows = false;                // It has a renderer.
     std::optional<std::string> drive;  // The animation that moves it, from a node above it.
@@ -46,6 +46,7 @@ class SceneWatch {
   struct Noted {
     Handle<Node> node;
     Handle<Node> driver;  // The nearest node above it with an animation.
+    const Node* parent = nullptr;
     Look look;
   };
 
@@ -58,7 +59,8 @@ class SceneWatch {
   // What an animation moves within one unit's view; a unit held by an animated one is its own.
   void Gather(Node& node, Node* driver, std::vector<Noted>& all) const;
   void GatherAll(std::vector<Noted>& all);
-  // A node that shows something and was not there while learning, if any.
+  // A node that shows something and was not there while learning, if any, but not under a node
+  // that had such newcomers while learning.
   const Node* Newcomer(const std::vector<Noted>& now) const;
   std::string Situation() const;
 
@@ -69,7 +71,7 @@ class SceneWatch {
   std::string situation_;
   std::set<const Node*> known_;
   std::set<const Node*> unitRoots_;
-  bool restlessTree_ = false;  // Things come and go by themselves.
+  std::set<const Node*> breeding_;  // Those under which nodes came by themselves.
 };
 
 }  // namespace kivo

@@ -21,7 +21,7 @@ namespace kivo {
 namespace {
 
 // Long enough to see what stirs by itself, for a touch to be answered, and for day to turn.
-constexpr float kQuietSeconds = 0.5f;
+constexpr float kQuietSeconds = 1;
 constexpr float kPatienceSeconds = 1;
 constexpr float kTapSeconds = 0.05f;
 constexpr float kDragSeconds = 0.3f;
@@ -141,6 +141,10 @@ void Survey::Try(UnitTarget& spot) {
   fmt::print("survey: {}: {}\n", spot.name, answered ? answer_ : "nothing answers");
   if (!answered && AcceptedBecause(spot.name, Leniency::kSilent).empty()) {
     silent.push_back(spot.name);
+    // A picture of where it is, named like it.
+    std::string picture = "silent " + spot.name;
+    std::ranges::replace(picture, '/', ' ');
+    stage_.SavePicture(picture);
   }
   // So that what it set off is over before the next is tried.
   watch_.Settle(stage_, kSettleSeconds);
