@@ -49,7 +49,9 @@ std::string_view Describe(unsigned aspects) {
 // The state of the node's armature or animator, if it has one.
 std::optional<std::string> AnimationOf(const Node& node) {
   if (const auto* armature = node.Get<Armature>()) return std::string(armature->Animation());
-  if (const auto* animator = node.Get<Animator>()) return std::string(animator->State());
+  if (const auto* animator = node.Get<Animator>()) {
+    return fmt::format("{}{}", animator->State(), animator->IsEnabled() ? "" : " (held)");
+  }
   return {};
 }
 
@@ -78,7 +80,9 @@ void SceneWatch::Learn(Stage& stage, float seconds) {
     for (const Noted& noted : noted_) {
       if (!noted.node) continue;
       const Look look = LookOf(*noted.node, noted.driver.Get());
-      restless_[noted.node.Get()] |= Differences(noted.look, look);
+      const unsigned aspects = Differences(noted.look, look);
+      restless_[noted.node.Get()] |= aspects;
+      if (aspects != 0) everRestless_.insert(noted.node.Get());
       float& drift = drift_[noted.node.Get()];
       drift = std::max(drift, glm::distance(noted.look.world.origin, look.world.origin));
       seen_[noted.node.Get()].insert(look.picture);
@@ -86,7 +90,7 @@ void SceneWatch::Learn(Stage& stage, float seconds) {
   }
 }
 
-std::string SceneWatch::Change(const Stage& stage) {
+std::string SceneWatch::Change(const Stage& stage, const Node* own) {
   if (const std::string now = Situation(); now != situation_) {
     return fmt::format("{} becomes {}", situation_, now);
   }
@@ -103,6 +107,7 @@ std::string SceneWatch::Change(const Stage& stage) {
       }
       continue;
     }
+    if (everRestless_.contains(noted.node.Get()) && !(own && noted.node->IsWithin(*own))) continue;
     const Look look = LookOf(*noted.node, noted.driver.Get());
     unsigned aspects = Counted(noted, noted.look, look);
     if (seen_.at(noted.node.Get()).contains(look.picture)) aspects &= ~kPicture;
@@ -165,7 +170,8 @@ SceneWatch::Look SceneWatch::LookOf(const Node& node, const Node* driver) {
     } else if (const auto* image = dynamic_cast<const Image*>(part); image && image->GetSprite()) {
       look.picture += image->GetSprite()->Name() + "|";
     } else if (const auto* animator = dynamic_cast<const Animator*>(part)) {
-      look.picture += fmt::format("{}|", animator->State());
+      look.picture +=
+          fmt::format("{}{}|", animator->State(), animator->IsEnabled() ? "" : " (held)");
     } else if (const auto* armature = dynamic_cast<const Armature*>(part)) {
       look.picture += fmt::format("{}|", armature->Animation());
     } else if (const auto* text = dynamic_cast<const Text*>(part)) {

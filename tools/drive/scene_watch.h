@@ -24,8 +24,9 @@ class SceneWatch {
  public:
   // Notes how everything looks now, and then lets `seconds` pass untouched.
   void Learn(Stage& stage, float seconds);
-  // The first change that was not seen while learning, or an empty text.
-  std::string Change(const Stage& stage);
+  // The first change that was not seen while learning, or an empty text. Outside the node `own`,
+  // what has ever stirred by itself while the watch learnt does not count either.
+  std::string Change(const Stage& stage, const Node* own);
   // Lets frames pass until nothing changes any more that did not change while learning, for at
   // most `seconds`.
   void Settle(Stage& stage, float seconds);
@@ -67,6 +68,7 @@ class SceneWatch {
   std::vector<Noted> noted_;
   std::map<const Node*, unsigned> restless_;           // The aspects that changed by themselves.
   std::map<const Node*, float> drift_;                 // How far they went by themselves.
+  std::set<const Node*> everRestless_;                 // Over all the times of learning.
   std::map<const Node*, std::set<std::string>> seen_;  // The pictures that they showed.
   std::string situation_;
   std::set<const Node*> known_;

@@ -151,9 +151,9 @@ void Survey::Try(UnitTarget& spot) {
   ComeBack(spot);
 }
 
-bool Survey::Answers(int frames) {
+bool Survey::Answers(const Handle<Node>& own, int frames) {
   for (int frame = 0;; ++frame) {
-    answer_ = watch_.Change(stage_);
+    answer_ = watch_.Change(stage_, own.Get());
     if (!answer_.empty()) return true;
     if (frame >= frames) return false;
     stage_.Step();
@@ -167,12 +167,13 @@ bool Survey::AnswersFinger(UnitTarget& spot, Vec2 way) {
   } catch (const ScriptError&) {
     return false;
   }
+  const Handle<Node> own(spot.Unit().Root());
   const int finger = stage_.hand.FreeFinger();
   stage_.hand.Press(finger, pixel);
   if (way != Vec2{}) stage_.hand.Slide(finger, pixel + way, kDragSeconds);
-  const bool answered = Answers(FramesIn(kTapSeconds));
+  const bool answered = Answers(own, FramesIn(kTapSeconds));
   stage_.hand.Lift(finger);
-  return answered || Answers(FramesIn(kPatienceSeconds));
+  return answered || Answers(own, FramesIn(kPatienceSeconds));
 }
 
 void Survey::MeasureSize(const UnitTarget& spot) {

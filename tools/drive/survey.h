@@ -31,7 +31,8 @@ class Survey {
 
  private:
   void Try(UnitTarget& spot);
-  bool Answers(int frames);
+  // Whether something answers within that many frames; `own` is the view of what was touched.
+  bool Answers(const Handle<Node>& own, int frames);
   // A tap, or with `way` a drag, and whether something answers it.
   bool AnswersFinger(UnitTarget& spot, Vec2 way);
   void MeasureSize(const UnitTarget& spot);

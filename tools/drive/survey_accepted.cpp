@@ -13,6 +13,19 @@ struct Accepted {
 
 // Every exception that the survey makes, in one place.
 constexpr std::array kAccepted = {
+    Accepted{"cathedral/door/off", Leniency::kSilent,
+             "the locked main door opens to the key card from the bag; its bubble shows so"},
+    Accepted{"cathedral/door_wall/mask", Leniency::kSilent,
+             "the wall behind the shut main door, which keeps what is behind the door out of "
+             "reach"},
+    Accepted{"cathedral/front_table/main/keyhole", Leniency::kSilent,
+             "a keyhole answers what is brought to it from the bag"},
+    Accepted{"cathedral/statue/triggers", Leniency::kSilent,
+             "the statue's places take the instruments from the bag"},
+    Accepted{"cathedral/statue/plate/main/cat", Leniency::kSilent,
+             "the cat emblem answers once the three instruments have opened the statue's plate"},
+    Accepted{"cathedral/wooden_case/base/back_door", Leniency::kSilent,
+             "a tap on the open lid of the case does nothing"},
     Accepted{"hidden_room/animals/giraffe/touch", Leniency::kSilent,
              "the giraffe's body gives nothing; the presents come out of its hands"},
     Accepted{"hotel/puzzle/painting/niche", Leniency::kSilent,
@@ -21,6 +34,8 @@ constexpr std::array kAccepted = {
     Accepted{"lawn/puzzle/lamp_box/base/front_door", Leniency::kSilent,
              "the lamp box stays shut until the key is brought to it, and stands open and empty "
              "once its lamp is taken"},
+    Accepted{"lawn/puzzle/lamp_box/base/back_door", Leniency::kSilent,
+             "a tap on the open door of the lamp box does nothing"},
     Accepted{"lawn/puzzle/tree_spirit", Leniency::kSilent,
              "the tree spirit sleeps until the lamp is brought to it; its bubble shows what it "
              "wants"},
@@ -28,6 +43,10 @@ constexpr std::array kAccepted = {
              "where the prints are put on the shelf"},
     Accepted{"ready_room/games/mole_machine/rats", Leniency::kSilent,
              "a rat answers the hammer, and only while it is up"},
+    Accepted{"ready_room/games/slot_board/puzzles", Leniency::kSilent,
+             "the board's places wait for their pieces"},
+    Accepted{"ready_room/games/toy_car", Leniency::kSilent,
+             "once unlocked, the car is a seat and takes a rider"},
     Accepted{"seashore/cafe/coffee_machine/trigger/1", Leniency::kSilent,
              "a place for a cup under the spout; the machine answers at its switch"},
     Accepted{"seashore/cafe/coffee_machine/trigger/2", Leniency::kSilent,
