@@ -13,10 +13,9 @@
 #include "interaction/manager/kivo_interact_manager.h"
 
 namespace kivo {
-namespace {
 
-// The screen box around those of the colliders that are in use on or below `node`.
-std::optional<Rect> AreaOf(const std::vector<Handle<Collider2D>>& colliders, const Node& node) {
+std::optional<Rect> ScreenAreaOf(const std::vector<Handle<Collider2D>>& colliders,
+                                 const Node& node) {
   std::optional<Rect> box;
   for (const Handle<Collider2D>& collider : colliders) {
     if (!collider || !collider->IsActiveAndEnabled() || !collider->GetNode().IsWithin(node))
@@ -29,8 +28,6 @@ std::optional<Rect> AreaOf(const std::vector<Handle<Collider2D>>& colliders, con
   return Rect{camera.WorldToScreenPoint(box->min), camera.WorldToScreenPoint(box->max)};
 }
 
-}  // namespace
-
 UnitTarget::UnitTarget(IKivoUnit& unit, Node& node) : NodeTarget(node), unit_(unit) {}
 
 IKivoUnit& UnitTarget::Unit() const {
@@ -39,7 +36,7 @@ IKivoUnit& UnitTarget::Unit() const {
 }
 
 Rect UnitTarget::Area() const {
-  const auto own = AreaOf(Unit().AllColliders(), GetNode());
+  const auto own = ScreenAreaOf(Unit().AllColliders(), GetNode());
   return own ? *own : NodeTarget::Area();
 }
 
@@ -47,11 +44,11 @@ Vec2 UnitTarget::Goal() const {
   std::optional<Rect> intake;
   if (const auto* holder = FindBehaviour<IKivoHolder>(Unit())) {
     for (const Handle<Collider2D>& trigger : holder->TriggerInfo().TriggerColliders) {
-      if (!intake) intake = AreaOf({trigger}, GetNode());
+      if (!intake) intake = ScreenAreaOf({trigger}, GetNode());
     }
   }
   if (const auto* catcher = FindBehaviour<IKivoDropperCatcher>(Unit()); catcher && !intake) {
-    intake = AreaOf({catcher->DropperHolderArea()}, GetNode());
+    intake = ScreenAreaOf({catcher->DropperHolderArea()}, GetNode());
   }
   return (intake ? *intake : Area()).Centre();
 }

@@ -7,6 +7,7 @@
 
 namespace kivo {
 
+class Collider2D;
 class IKivoUnit;
 struct kivoSceneItem;
 
@@ -31,6 +32,10 @@ class UnitTarget : public NodeTarget {
 
   Handle<IKivoUnit> unit_;
 };
+
+// The screen box around those of the colliders that are in use on or below `node`.
+std::optional<Rect> ScreenAreaOf(const std::vector<Handle<Collider2D>>& colliders,
+                                 const Node& node);
 
 // The units that go by a content name or its last segments, oldest first: those of the location
 // that is shown or, if it has none, those that are in no location.

@@ -9,6 +9,7 @@ namespace kivo {
 void AddFingerSteps(Vocabulary&);
 void AddWatchingSteps(Vocabulary&);
 void AddMonkeyStep(Vocabulary&);
+void AddSurveyStep(Vocabulary&);
 void AddDirectEntry(Vocabulary&);
 void AddPointTargets(Vocabulary&);
 void AddScreenWords(Vocabulary&);
@@ -26,6 +27,7 @@ Vocabulary Gather() {
   AddFingerSteps(vocabulary);
   AddWatchingSteps(vocabulary);
   AddMonkeyStep(vocabulary);
+  AddSurveyStep(vocabulary);
   AddDirectEntry(vocabulary);
 
   AddPointTargets(vocabulary);

@@ -1,0 +1,242 @@
+#include "drive/survey.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+
+#include "drive/stage.h"
+#include "drive/survey_accepted.h"
+#include "drive/unit_target.h"
+#include "drive/vocabulary.h"
+#include "engine/core/screen.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/node.h"
+#include "host/progress/player_manager.h"
+#include "host/tables/rows.h"
+#include "interaction/manager/kivo_interact_manager.h"
+#include "ui/panels/gui_module.h"
+
+namespace kivo {
+namespace {
+
+// Long enough to see what stirs by itself, for a touch to be answered, and for day to turn.
+constexpr float kQuietSeconds = 1;
+constexpr float kPatienceSeconds = 1;
+constexpr float kTapSeconds = 0.05f;
+constexpr float kDragSeconds = 0.3f;
+constexpr float kDragPixels = 90;
+constexpr float kSettleSeconds = 3;
+constexpr float kDusk = 3;
+constexpr int kRounds = 3;
+constexpr int kCloseTries = 5;
+// The names of the buttons that close a panel, by preference.
+constexpr std::array kCloseButtons = {"btn_close", "btn_back", "bg"};
+
+// One node of a unit that has its own collider. A finger touches it where the game picks that
+// very node, and not one of its children.
+class Spot : public UnitTarget {
+ public:
+  using UnitTarget::UnitTarget;
+
+  Rect Area() const override {
+    std::vector<Handle<Collider2D>> own;
+    std::ranges::copy_if(
+        Unit().AllColliders(), std::back_inserter(own),
+        [this](const auto& collider) { return &collider->GetNode() == &GetNode(); });
+    return ScreenAreaOf(own, GetNode()).value_or(UnitTarget::Area());
+  }
+
+  bool IsTouchedAt(Vec2 pixel) const override {
+    if (!UnitTarget::IsTouchedAt(pixel)) return false;
+    const std::vector<UnitHit> hits = Interaction().PickAt(pixel);
+    return !hits.empty() && &hits.front().value.collider->GetNode() == &GetNode();
+  }
+};
+
+struct Candidate {
+  std::string name;
+  Handle<IKivoUnit> unit;
+  Handle<Node> node;
+};
+
+// The nodes with colliders of the location's units, from left to right. A unit goes by its
+// content name, with ":2" for the second of that name; its nodes by their paths below it.
+std::vector<Candidate> Candidates() {
+  const Handle<AbsKivoScene> scene = Interaction().CurScene;
+  if (!scene) throw ScriptError("no location is shown");
+  std::vector<std::pair<float, Candidate>> found;
+  std::map<std::string, int> copies;
+  for (const auto& [index, unit] : Interaction().AllUnitDict) {
+    if (!unit.IsLive() || unit->UnitInScene() != scene.Get()) continue;
+    const std::string& content = unit->KivoUnitCfg().unitName;
+    const int copy = ++copies[content];
+    const std::string label = copy == 1 ? content : fmt::format("{}:{}", content, copy);
+    const Node& root = unit->Root();
+    std::set<const Node*> listed;
+    for (const Handle<Collider2D>& collider : unit->AllColliders()) {
+      if (!collider || !collider->IsActiveAndEnabled()) continue;
+      Node& node = collider->GetNode();
+      if (!listed.insert(&node).second) continue;
+      const std::string path =
+          node.Path().substr(std::min(root.Path().size() + 1, node.Path().size()));
+      found.push_back({collider->Bounds().Centre().x,
+                       {path.empty() ? label : fmt::format("{}/{}", label, path), *unit, node}});
+    }
+  }
+  std::ranges::stable_sort(found, {}, &std::pair<float, Candidate>::first);
+  std::vector<Candidate> candidates;
+  for (auto& [x, candidate] : found) candidates.push_back(std::move(candidate));
+  return candidates;
+}
+
+void Do(const std::string& step, Stage& stage) {
+  Vocabulary::Instance().RunStep(Words(step), stage);
+}
+
+void TapAt(Stage& stage, Vec2 pixel) {
+  const int finger = stage.hand.FreeFinger();
+  stage.hand.Press(finger, pixel);
+  stage.Wait(kTapSeconds);
+  stage.hand.Lift(finger);
+}
+
+std::string LocationShown() {
+  const Handle<AbsKivoScene> scene = Interaction().CurScene;
+  return scene ? scene->KivoSceneCfg().sceneName : "";
+}
+
+}  // namespace
+
+Survey::Survey(Stage& stage) : stage_(stage) {}
+
+void Survey::Run() {
+  location_ = LocationShown();
+  day_ = IsDay();
+  for (int round = 0; round < kRounds; ++round) {
+    bool more = false;
+    for (Candidate& candidate : Candidates()) {
+      if (!candidate.unit.IsLive() || !candidate.node || !tried_.insert(candidate.name).second)
+        continue;
+      more = true;
+      Spot spot(*candidate.unit, *candidate.node);
+      spot.name = candidate.name;
+      Try(spot);
+    }
+    if (!more) break;
+  }
+}
+
+void Survey::Try(UnitTarget& spot) {
+  if (spot.WhyHidden() || !spot.Unit().UnitInScene()) return;
+  spot.BringIntoView(stage_, {});
+  try {
+    spot.PixelToTouch();
+  } catch (const ScriptError&) {
+    return;  // Covered by another, or out of reach.
+  }
+  MeasureSize(spot);
+  watch_.Learn(stage_, kQuietSeconds);
+  const bool answered = AnswersFinger(spot, {}) || AnswersFinger(spot, {0, kDragPixels});
+  fmt::print("survey: {}: {}\n", spot.name, answered ? answer_ : "nothing answers");
+  if (!answered && AcceptedBecause(spot.name, Leniency::kSilent).empty()) {
+    silent.push_back(spot.name);
+    // A picture of where it is, named like it.
+    std::string picture = "silent " + spot.name;
+    std::ranges::replace(picture, '/', ' ');
+    stage_.SavePicture(picture);
+  }
+  // So that what it set off is over before the next is tried.
+  watch_.Settle(stage_, kSettleSeconds);
+  ComeBack(spot);
+}
+
+bool Survey::Answers(const Handle<Node>& own, int frames) {
+  for (int frame = 0;; ++frame) {
+    answer_ = watch_.Change(stage_, own.Get());
+    if (!answer_.empty()) return true;
+    if (frame >= frames) return false;
+    stage_.Step();
+  }
+}
+
+bool Survey::AnswersFinger(UnitTarget& spot, Vec2 way) {
+  Vec2 pixel;
+  try {
+    pixel = spot.PixelToTouch();
+  } catch (const ScriptError&) {
+    return false;
+  }
+  const Handle<Node> own(spot.Unit().Root());
+  const int finger = stage_.hand.FreeFinger();
+  stage_.hand.Press(finger, pixel);
+  if (way != Vec2{}) stage_.hand.Slide(finger, pixel + way, kDragSeconds);
+  const bool answered = Answers(own, FramesIn(kTapSeconds));
+  stage_.hand.Lift(finger);
+  return answered || Answers(own, FramesIn(kPatienceSeconds));
+}
+
+void Survey::MeasureSize(const UnitTarget& spot) {
+  const Vec2 size = spot.Area().Size() * (1080.f / static_cast<float>(Screen::Height()));
+  if (std::min(size.x, size.y) >= kLeastPixels - 0.5f) return;
+  if (!AcceptedBecause(spot.name, Leniency::kSmall).empty()) return;
+  small.push_back(fmt::format("{} ({:.0f} x {:.0f})", spot.name, size.x, size.y));
+}
+
+void Survey::ComeBack(UnitTarget& spot) {
+  if (LocationShown() != location_) ReturnToLocation();
+  ClosePanels();
+  if (IsDay() != day_) RestoreDaytime(spot);
+}
+
+void Survey::ReturnToLocation() {
+  Do("wait until panel KivoInteract within 15", stage_);
+  if (LocationShown() != location_) {
+    Do("tap UIKivoInteract/btn_back", stage_);
+    for (int frame = 0; frame < FramesIn(15) && Gui().CurShowPanelID() != UIPanelID::Bigmap &&
+                        LocationShown() != location_;
+         ++frame)
+      stage_.Step();
+    if (Gui().CurShowPanelID() == UIPanelID::Bigmap) Do("tap building:" + location_, stage_);
+  }
+  Do(fmt::format("wait until scene {} within 15", location_), stage_);
+  Do("wait until panel KivoInteract within 15", stage_);
+}
+
+void Survey::ClosePanels() {
+  for (int panels = 0; panels < 4; ++panels) {
+    const UIPanelID top = Gui().CurShowPanelID();
+    if (top == UIPanelID::KivoInteract) return;
+    const std::string name(InfoOf(top).name);
+    Node* button = nullptr;
+    for (const char* close : kCloseButtons) {
+      button = SearchPath(&Gui().GetExistedPanel(top)->GetNode(), close);
+      if (button && button->IsActiveInHierarchy()) break;
+    }
+    if (!button) throw ScriptError(fmt::format("the panel {} has no close button", name));
+    // A panel may let taps pass while it comes in, so the finger tries again.
+    for (int tries = 0; tries < kCloseTries && Gui().CurShowPanelID() == top; ++tries) {
+      Do(fmt::format("wait until touchable {} within 5", button->Path()), stage_);
+      Do(fmt::format("tap {}", button->Path()), stage_);
+      for (int frame = 0; frame < FramesIn(kPatienceSeconds) && Gui().CurShowPanelID() == top;
+           ++frame)
+        stage_.Step();
+    }
+    if (Gui().CurShowPanelID() == top) {
+      throw ScriptError(fmt::format("taps on {} leave {} open", button->Path(), name));
+    }
+  }
+  throw ScriptError("the panels do not close");
+}
+
+// So that the whole survey sees one time of day.
+void Survey::RestoreDaytime(UnitTarget& spot) {
+  stage_.Wait(kDusk);
+  spot.BringIntoView(stage_, {});
+  TapAt(stage_, spot.PixelToTouch());
+  for (int frame = 0; frame < FramesIn(kDusk) && IsDay() != day_; ++frame) stage_.Step();
+  if (IsDay() != day_) throw ScriptError(spot.name + " turns the day, but not back");
+  stage_.Wait(kDusk);
+}
+
+}  // namespace kivo
