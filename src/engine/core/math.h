@@ -84,6 +84,9 @@ Vec2 Normalized(Vec2 v);
 // v turned counter-clockwise.
 Vec2 Rotated(Vec2 v, float degrees);
 
+// The z of the 3D cross product: positive where b lies counter-clockwise of a.
+float Cross(Vec2 a, Vec2 b);
+
 // The turn from one direction to another, counter-clockwise positive, from -180 to 180 degrees.
 float SignedAngle(Vec2 from, Vec2 to);
 
