@@ -54,6 +54,11 @@ struct Affine {
   Affine operator*(const Affine& inner) const {
     return {Direction(inner.x), Direction(inner.y), *this * inner.origin};
   }
+  // The upright box round the image of `box`.
+  Rect operator*(const Rect& box) const {
+    return Rect::Around(*this * box.Centre(),
+                        glm::abs(x * box.Size().x) + glm::abs(y * box.Size().y));
+  }
   // False when a zero scale has flattened the plane.
   bool IsInvertible() const;
   // The reverse map. A flattened map is treated as a plain move, so that nothing becomes NaN.
