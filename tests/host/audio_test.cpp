@@ -27,7 +27,9 @@ TEST_F(AudioTest, ASoundIsReleasedAtItsEndAndOnlyThenCallsItsHandle) {
   const Handle<AudioClipBase> heard = Audio().PlaySound(kEatSound, count);
   const Handle<AudioClipBase> stopped = Audio().PlaySound(kEatSound, count);
   const Handle<AudioClipBase> paused = Audio().PlaySound(kUiClickSound, count);
-  EXPECT_EQ(PlayUniqueSound(kEatSound), heard);
+  EXPECT_EQ(
+      Audio().PlaySound(kEatSound, nullptr, EAudioFinHandleType::Default, EAudioPlayType::Unique),
+      heard);
   EXPECT_EQ(Playing(kEatSound).size(), 2u);
   EXPECT_FALSE(PlaySound(/*audioId=*/-1));
 

@@ -22,11 +22,6 @@ void Grow(std::optional<Rect>& box, const Rect& more) {
   box = box ? Rect{glm::min(box->min, more.min), glm::max(box->max, more.max)} : more;
 }
 
-Rect Mapped(const Affine& map, const Rect& box) {
-  return Rect::Around(map * box.Centre(),
-                      glm::abs(map.x * box.Size().x) + glm::abs(map.y * box.Size().y));
-}
-
 // How much of a renderer its colours and the groups above it leave to be seen.
 float Opacity(const Renderer& renderer) {
   float alpha = renderer.GetColor().a * renderer.Tint().a;
@@ -51,7 +46,7 @@ std::optional<Rect> WorldBoundsOf(const Renderer& renderer) {
   const auto* sprite = dynamic_cast<const SpriteRenderer*>(&renderer);
   if (!sprite) return Rect::Around(toWorld.origin, {});
   if (!sprite->GetSprite()) return {};
-  return Mapped(toWorld, sprite->GetSprite()->Bounds());
+  return toWorld * sprite->GetSprite()->Bounds();
 }
 
 }  // namespace
@@ -64,11 +59,11 @@ Rect NodeTarget::Area() const {
   std::optional<Rect> area;
   for (const auto& graphic : node.AllInChildren<Graphic>()) {
     if (graphic->IsEnabled() && graphic->raycastTarget) {
-      Grow(area, Mapped(toScreen, graphic->GetRect().WorldBounds()));
+      Grow(area, toScreen * graphic->GetRect().WorldBounds());
     }
   }
   for (const auto& collider : node.AllInChildren<Collider2D>()) {
-    if (collider->IsEnabled()) Grow(area, Mapped(toScreen, collider->Bounds()));
+    if (collider->IsEnabled()) Grow(area, toScreen * collider->Bounds());
   }
   if (!area) area = ShownArea(node);
   return area.value_or(Rect::Around(Position(), {}));
@@ -102,9 +97,8 @@ void NodeTarget::BringIntoView(Stage& stage, std::optional<int> carrying) {
     return;
   const Vec2 axes(scroll->horizontal, scroll->vertical);
   Node& viewport = *scroll->Content().GetNode().Parent();
-  const Rect window =
-      Intersection(Mapped(CameraShowing(viewport).WorldToScreen(), RectOf(viewport).WorldBounds()),
-                   ScreenRect());
+  const Rect window = Intersection(
+      CameraShowing(viewport).WorldToScreen() * RectOf(viewport).WorldBounds(), ScreenRect());
   NodeTarget list(scroll->GetNode());
   list.name = "the list of " + name;
 
@@ -175,7 +169,7 @@ std::optional<Rect> ShownArea(Node& node) {
   for (const auto& renderer : node.AllInChildren<Renderer>()) {
     if (!renderer->IsActiveAndEnabled() || Opacity(*renderer) < kFaintest) continue;
     if (const auto bounds = WorldBoundsOf(*renderer)) {
-      Grow(area, Mapped(CameraShowing(node).WorldToScreen(), *bounds));
+      Grow(area, CameraShowing(node).WorldToScreen() * *bounds);
     }
   }
   return area;

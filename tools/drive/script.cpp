@@ -65,9 +65,9 @@ void ReadFile(const Source& source, Script& script);
 
 void ReadStep(const Source& source, const std::string& line, const std::string& place,
               Script& script) {
-  Words words(line);
-  if (words.AtEnd()) return;
-  words = Words(Substitute(line, source.arguments));
+  if (Words(line).AtEnd()) return;
+  const std::string step = Substitute(line, source.arguments);
+  Words words(step);
   const fs::path folder = source.file.parent_path();
   Sitting& sitting = script.sittings.back();
 
@@ -84,7 +84,7 @@ void ReadStep(const Source& source, const std::string& line, const std::string& 
   } else if (words.Accept("restart")) {
     script.sittings.emplace_back();
   } else {
-    sitting.lines.push_back({Substitute(line, source.arguments), place});
+    sitting.lines.push_back({step, place});
     return;
   }
   words.RequireEnd();

@@ -30,11 +30,7 @@ void RectTransform::SetSize(Vec2 size) {
   SetSizeDelta(size - ParentRect().Size() * (anchorMax_ - anchorMin_));
 }
 
-Rect RectTransform::WorldBounds() const {
-  const Affine& toWorld = GetNode().LocalToWorld();
-  return Rect::Around(toWorld * rect_.Centre(),
-                      glm::abs(toWorld.x * Size().x) + glm::abs(toWorld.y * Size().y));
-}
+Rect RectTransform::WorldBounds() const { return GetNode().LocalToWorld() * rect_; }
 
 std::optional<Vec2> RectTransform::ScreenPointToLocalPoint(Vec2 screenPoint,
                                                            const Camera& camera) const {

@@ -19,13 +19,16 @@ struct Faults {
 
 }  // namespace
 
+void TellOnStderr(std::string_view message) {
+  std::fprintf(stderr, "kivo: %.*s\n", static_cast<int>(message.size()), message.data());
+}
+
 void ReportFault(std::string_view what) {
   Faults& faults = Immortal<Faults>();
   // A fault in per-frame code would otherwise print sixty lines a second.
   if (faults.count++ > 0 && what == faults.last) return;
   faults.last = what;
-  std::fputs(fmt::format("kivo: fault in frame {}: {}\n", Time::FrameCount(), what).c_str(),
-             stderr);
+  TellOnStderr(fmt::format("fault in frame {}: {}", Time::FrameCount(), what));
 }
 
 int TakeFaultCount() { return std::exchange(Immortal<Faults>().count, 0); }

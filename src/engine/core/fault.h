@@ -5,6 +5,10 @@
 
 namespace kivo {
 
+// Says "kivo: <message>" on stderr, even with the log off. Unlike fmt::print it never throws, so it
+// can also tell of a disk that is full.
+void TellOnStderr(std::string_view message);
+
 // Says on stderr that something went wrong in our own code, even with the log off. Play goes on.
 void ReportFault(std::string_view what);
 

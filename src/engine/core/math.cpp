@@ -4,11 +4,8 @@
 #include <cmath>
 
 namespace kivo {
-namespace {
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-
-}  // namespace
 
 Affine Affine::From(Vec2 position, float degrees, Vec2 scale) {
   const Vec2 right = Rotated({1, 0}, degrees);

@@ -54,6 +54,11 @@ struct Affine {
   Affine operator*(const Affine& inner) const {
     return {Direction(inner.x), Direction(inner.y), *this * inner.origin};
   }
+  // The upright box round the image of `box`.
+  Rect operator*(const Rect& box) const {
+    return Rect::Around(*this * box.Centre(),
+                        glm::abs(x * box.Size().x) + glm::abs(y * box.Size().y));
+  }
   // False when a zero scale has flattened the plane.
   bool IsInvertible() const;
   // The reverse map. A flattened map is treated as a plain move, so that nothing becomes NaN.
@@ -83,6 +88,9 @@ Vec2 Normalized(Vec2 v);
 
 // v turned counter-clockwise.
 Vec2 Rotated(Vec2 v, float degrees);
+
+// The z of the 3D cross product: positive where b lies counter-clockwise of a.
+float Cross(Vec2 a, Vec2 b);
 
 // The turn from one direction to another, counter-clockwise positive, from -180 to 180 degrees.
 float SignedAngle(Vec2 from, Vec2 to);

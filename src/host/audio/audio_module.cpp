@@ -121,10 +121,6 @@ AudioModule& Audio() { return GameCore::Instance().MonoHandle().AudioModule(); }
 
 Handle<AudioClipBase> PlaySound(int audioId) { return Audio().PlaySound(audioId); }
 
-Handle<AudioClipBase> PlayUniqueSound(int audioId) {
-  return Audio().PlaySound(audioId, nullptr, EAudioFinHandleType::Default, EAudioPlayType::Unique);
-}
-
 void LoopingSound::Play(int audioId, EAudioPlayType playType) {
   if (IsPlaying() && sound_->Index().AudioCfgID == audioId) return;
   Stop();

@@ -74,8 +74,6 @@ inline constexpr float kMusicVolume = 0.7f;
 
 // Plays a sound once, over whatever else is playing.
 Handle<AudioClipBase> PlaySound(int audioId);
-// Plays a sound once, unless it is playing already.
-Handle<AudioClipBase> PlayUniqueSound(int audioId);
 
 // Holds a sound for as long as something goes on, such as a running tap; it ends with its holder.
 class LoopingSound {

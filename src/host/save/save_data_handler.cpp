@@ -1,18 +1,15 @@
 #include "host/save/save_data_handler.h"
 
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/device.h"
+#include "engine/core/fault.h"
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
 
 namespace kivo {
 namespace {
-
-// Not by fmt::print, which throws when stderr goes to the same full disk as the save.
-void Tell(const std::string& trouble) { std::fprintf(stderr, "kivo: %s\n", trouble.c_str()); }
 
 bool IsTaken(const std::filesystem::path& path) {
   std::error_code ignored;
@@ -34,8 +31,9 @@ void SetAside(const std::filesystem::path& path, const std::string& reason) {
   const std::filesystem::path aside = FreeAsideName(path);
   std::error_code error;
   std::filesystem::rename(path, aside, error);
-  Tell(path.string() + " is damaged (" + reason + ") and starts afresh; " +
-       (error ? "it cannot be kept: " + error.message() : "it is kept as " + aside.string()));
+  TellOnStderr(
+      path.string() + " is damaged (" + reason + ") and starts afresh; " +
+      (error ? "it cannot be kept: " + error.message() : "it is kept as " + aside.string()));
 }
 
 }  // namespace
@@ -61,7 +59,7 @@ bool SaveFile::Read(const std::function<void(std::string_view)>& parse) const {
 
 void SaveFile::Write(std::string_view text, FileSystem& files) const {
   if (const std::error_code error = files.Replace(Path(), text)) {
-    Tell("cannot save " + Path().string() + ": " + error.message());
+    TellOnStderr("cannot save " + Path().string() + ": " + error.message());
     return;
   }
   OnWritten()();

@@ -21,11 +21,6 @@ constexpr EKivoBehaviourType operator|(EKivoBehaviourType a, EKivoBehaviourType 
   return EKivoBehaviourType{static_cast<unsigned>(a) | static_cast<unsigned>(b)};
 }
 
-// Whether `families` includes `family`.
-constexpr bool HasFamily(EKivoBehaviourType families, EKivoBehaviourType family) {
-  return (static_cast<unsigned>(families) & static_cast<unsigned>(family)) != 0;
-}
-
 // A behaviour or result id is a decimal code: family * 10000 + kind * 100 + serial.
 constexpr int FamilyDigitOf(int id) { return id / 10000; }
 constexpr int KindOf(int id) { return id / 100 % 100; }

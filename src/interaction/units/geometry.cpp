@@ -6,8 +6,6 @@
 namespace kivo {
 namespace {
 
-float Cross(Vec2 u, Vec2 v) { return u.x * v.y - u.y * v.x; }
-
 // Whether p and q lie strictly on opposite sides of the line through a and b.
 bool Straddles(Vec2 p, Vec2 q, Vec2 a, Vec2 b) {
   return Cross(b - a, p - a) * Cross(b - a, q - a) < 0;

@@ -1,7 +1,7 @@
-#include <cstdio>
 #include <fstream>
 
 #include "engine/core/device.h"
+#include "engine/core/fault.h"
 #include "platform/desktop/dialog.h"
 #include "platform/desktop/plugins.h"
 #include "platform/desktop/privacy_texts.h"
@@ -14,10 +14,8 @@ std::filesystem::path AcceptanceFile() {
 }
 
 void RememberAcceptance() {
-  if (!std::ofstream(AcceptanceFile())) {
-    // Not fmt::print: on a full disk it may throw, and the answer would never arrive.
-    std::fprintf(stderr, "kivo: cannot save %s\n", AcceptanceFile().c_str());
-  }
+  // A full disk must not keep the answer from arriving; the question only comes again next time.
+  if (!std::ofstream(AcceptanceFile())) TellOnStderr("cannot save " + AcceptanceFile().string());
 }
 
 void ShowPage(const PrivacyTexts& texts, const PrivacyTexts::Page& page) {

@@ -15,5 +15,14 @@ TEST(Math, SmoothDampTakesItsStepAndNeverPassesTheTarget) {
   EXPECT_EQ(velocity, 0);
 }
 
+TEST(Math, AMapTakesABoxToTheUprightBoxRoundItsImage) {
+  // A quarter turn stands the doubled width of 4 up and lays the tripled height of 1 down.
+  const Rect image = Affine::From({10, 20}, 90, {2, 3}) * Rect{{0, 0}, {4, 1}};
+  EXPECT_NEAR(image.min.x, 7, 1e-4);
+  EXPECT_NEAR(image.min.y, 20, 1e-4);
+  EXPECT_NEAR(image.max.x, 10, 1e-4);
+  EXPECT_NEAR(image.max.y, 28, 1e-4);
+}
+
 }  // namespace
 }  // namespace kivo

@@ -24,6 +24,12 @@ void DragHandOver::Begin(IKivoUnit& unit, const KivoGesture& gesture) {
   draggerUnit_->OnBeginDragUnit(*gesture_);
 }
 
+void DragHandOver::BeginWithNew(int unitCfgId, const KivoGesture& gesture) {
+  IKivoUnit& unit = SpawnUnderFinger(unitCfgId, gesture);
+  Interaction().PlayStarEffAtPos(unit.Root().Position());
+  Begin(unit, gesture);
+}
+
 bool DragHandOver::Track(const KivoGesture& report) {
   if (!gesture_ || gesture_->FingerIndex != report.FingerIndex) return false;
   gesture_->ScreenPos = report.ScreenPos;

@@ -9,13 +9,15 @@ namespace kivo {
 // Passes a drag that started on one unit to another, usually one made for the purpose, and then
 // forwards that finger's steps and end by itself. A member of the behaviour that was touched:
 //
-//   if (!handOver_.IsCarrying()) handOver_.Begin(SpawnUnderFinger(kCake, gesture), gesture);
+//   if (!handOver_.IsCarrying()) handOver_.BeginWithNew(kCake, gesture);
 class DragHandOver final : public Object {
  public:
   DragHandOver();
 
   // Lets go of any unit that it still carries, and starts the drag of `unit`.
   void Begin(IKivoUnit& unit, const KivoGesture& gesture);
+  // The same for a new unit at the finger, which appears with a sparkle.
+  void BeginWithNew(int unitCfgId, const KivoGesture& gesture);
   bool IsCarrying() const { return gesture_.has_value(); }
 
  private:

@@ -59,9 +59,7 @@ void CathedralCageShelf_CB::OnBeginDragHandle(KivoGesture& gesture) {
   if (!slot.IsActive()) return;
 
   slot.SetActive(false);
-  IKivoUnit& taken = SpawnUnderFinger(gesture.IsOn(colHead) ? kHeadPieceId : kClothesId, gesture);
-  Interaction().PlayStarEffAtPos(taken.Root().Position());
-  handOver_.Begin(taken, gesture);
+  handOver_.BeginWithNew(gesture.IsOn(colHead) ? kHeadPieceId : kClothesId, gesture);
 }
 
 void CathedralCageBase_CB::SetUp() {

@@ -16,9 +16,7 @@ void Dispenser::Dispose() {
 void Dispenser::OnBeginDragHandle(const KivoGesture& gesture) {
   const std::optional<int> row = UnitOfArea(gesture.FirstCollider->GetNode().name);
   if (!row || !DataManager::Instance().GetKivoUnitItemByID(*row)) return;
-  IKivoUnit& unit = SpawnUnderFinger(*row, gesture);
-  Interaction().PlayStarEffAtPos(unit.Root().Position());
-  handOver_.Begin(unit, gesture);
+  handOver_.BeginWithNew(*row, gesture);
 }
 
 std::optional<int> ReadyroomBouquetArea_CB::UnitOfArea(const std::string& name) const {

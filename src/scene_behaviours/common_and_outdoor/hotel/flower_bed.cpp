@@ -100,10 +100,8 @@ SoilItem* HotelSoilField_CB::GetItemByCollider(const Handle<Collider2D>& collide
 void HotelSoilField_CB::OnBeginDragHandle(KivoGesture& gesture) {
   SoilItem* plant = GetItemByCollider(gesture.FirstCollider);
   if (!plant || handOver_.IsCarrying()) return;
-  IKivoUnit& flower = SpawnUnderFinger(plant->FlowerUnitId(), gesture);
-  Interaction().PlayStarEffAtPos(flower.Root().Position());
   PlaySound(kPickFlowerSound);
-  handOver_.Begin(flower, gesture);
+  handOver_.BeginWithNew(plant->FlowerUnitId(), gesture);
   plant->Pick();
 }
 

@@ -10,10 +10,7 @@ constexpr int kCakeUnit = 12150;
 void LawnCartCake_CB::SetUp() { WhenDragStarts(&LawnCartCake_CB::OnBeginDragHandle); }
 
 void LawnCartCake_CB::OnBeginDragHandle(const KivoGesture& gesture) {
-  if (handOver_.IsCarrying()) return;
-  IKivoUnit& cake = SpawnUnderFinger(kCakeUnit, gesture);
-  Interaction().PlayStarEffAtPos(cake.Root().Position());
-  handOver_.Begin(cake, gesture);
+  if (!handOver_.IsCarrying()) handOver_.BeginWithNew(kCakeUnit, gesture);
 }
 
 }  // namespace kivo
