@@ -204,6 +204,19 @@ TEST_F(HudTest, TheDrawerLeftAloneStartsToCloseTheFrameAfterItsTenSeconds) {
   EXPECT_LT(stripY(), open);
 }
 
+TEST_F(HudTest, TheDrawerTakesInputOnlyWhileItsIconsDoNotSlide) {
+  TapHud("b/btn_switch");
+  ASSERT_TRUE(Hud().Drawer().IsReady());
+  RoleStrip& strip = Hud().Drawer().Strip();
+  for (const bool out : {true, false}) {
+    out ? strip.HaulOutRoltItem(*strip.Icons().front()) : strip.SetCurHualOutItemBack();
+    StepSeconds(0.1);
+    EXPECT_FALSE(Hud().Drawer().IsReady()) << out;
+    StepSeconds(0.2);
+    EXPECT_TRUE(Hud().Drawer().IsReady()) << out;
+  }
+}
+
 TEST_F(HudTest, TheBackButtonWorksAgainAfterItsAdvertWasRefused) {
   Press(Middle(HudNode("tl/btn_back")));
   // Another request is under way in the frame of the click.
