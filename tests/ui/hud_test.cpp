@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "behaviours/bag.h"
+#include "engine/animation/animator.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/physics/collider.h"
 #include "host/ads/ads_module.h"
@@ -215,6 +216,18 @@ TEST_F(HudTest, TheDrawerTakesInputOnlyWhileItsIconsDoNotSlide) {
     StepSeconds(0.2);
     EXPECT_TRUE(Hud().Drawer().IsReady()) << out;
   }
+}
+
+TEST_F(HudTest, TheBagLeftAloneClosesSixSecondsAfterTheStepThatSawItOpen) {
+  const auto step = [] { FrameLoop::Step(0.25); };  // Exact in binary: no rounding blurs a frame.
+  const Animator& bag = HudNode("l/panel").At<Animator>();
+  Tap(Middle(HudNode("l/panel/switch")));
+  while (!bag.Finished("show")) step();
+  for (int frame = 0; frame <= 24; ++frame) {
+    EXPECT_TRUE(Hud().Bag().IsOpen()) << frame;
+    step();
+  }
+  EXPECT_FALSE(Hud().Bag().IsOpen());
 }
 
 TEST_F(HudTest, TheBackButtonWorksAgainAfterItsAdvertWasRefused) {
