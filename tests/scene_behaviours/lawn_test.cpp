@@ -69,6 +69,15 @@ TEST_F(Lawn, ABalloonBurstsAtOnceAndGrowsBackUntintedTwoSecondsAndTwoFramesLater
   EXPECT_EQ(skin.GetColor(), Color{});
 }
 
+TEST_F(Lawn, ABalloonThatGrowsBackAfterTheLawnIsLeftPuffsNoSmokeInThePlaceShown) {
+  Node& balloon = Unit("balloons").Root().At("balloons").Child(0);
+  LookAt(balloon.Position().x);
+  Tap(MiddleOf(balloon));
+  Enter("hotel");
+  StepSeconds(2.1);
+  for (const auto& root : Node::Roots()) EXPECT_NE(root->name, "smoke_eff");
+}
+
 TEST_F(Lawn, APictureIsFreedWithItsPrint) {
   const auto pictureOf = [](IKivoUnit& print) -> std::weak_ptr<Texture> {
     return print.Root().At<SpriteRenderer>("photo").GetSprite()->GetTexture();
