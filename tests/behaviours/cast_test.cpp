@@ -69,6 +69,17 @@ TEST_F(Cast, OnlyClothesAreStraightenedWhenAnotherPieceTakesTheirPlace) {
   EXPECT_NEAR(clothesOff, 0, 0.01f);
 }
 
+// As on a rocking chair in mid-swing: the hat is put on straight, so it stays straight on the head
+// when the character is upright again.
+TEST_F(Cast, AHatPutOnATiltedCharacterSitsStraightOnItsHead) {
+  IKivoUnit& wearer = Welcome(2, {0, -4});
+  wearer.Root().SetLocalRotation(25);
+  IKivoUnit& hat = Spawn(ThingsIn("characters/hats/").at(0), {-5, 3.5f});
+  Aim(hat, CrownOf(wearer));
+  ASSERT_EQ(&FindBehaviour<IKivoPlacer>(hat)->PlacerHolder()->AsUnit(), &wearer.Outermost());
+  EXPECT_NEAR(hat.Root().LocalRotation(), 0, 0.01f);
+}
+
 TEST_F(Cast, TheDummiesTakeEveryOutfitAndHat) {
   IKivoUnit& dummy = Spawn("dummies/dummy", {-2, -2});
   IKivoUnit& form = Spawn("dummies/dress_form", {0.5f, -2});

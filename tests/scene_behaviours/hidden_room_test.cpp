@@ -1,3 +1,4 @@
+#include "engine/animation/particle_system.h"
 #include "host/events/event_dispatcher.h"
 #include "support/location_test.h"
 #include "support/sounding.h"
@@ -35,6 +36,20 @@ TEST_F(HiddenRoomTest, TheBandPlaysWhileAllMonkeysDanceAndNothingIsHeardOutside)
   EXPECT_TRUE(Sounding(kWater));
   TapOn("ballet_monkey");
   EXPECT_FALSE(Sounding(kBand));
+}
+
+TEST_F(HiddenRoomTest, TheMagicLampSparklesOnATapButNotOnADrag) {
+  Enter("hidden_room");
+  IKivoUnit& lamp = Unit("magic_lamp");
+  LookAt(lamp.Root().Position().x);
+  const auto& wishes = lamp.Root().At<ParticleSystem>("wishes");
+  Drag(MiddleOf(lamp), MiddleOf(lamp) + Vec2(1, 0));
+  StepSeconds(1);
+  EXPECT_FALSE(wishes.IsPlaying());
+  for (const bool playing : {true, false}) {
+    Tap(MiddleOf(lamp));
+    EXPECT_EQ(wishes.IsPlaying(), playing);
+  }
 }
 
 }  // namespace

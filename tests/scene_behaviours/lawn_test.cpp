@@ -53,14 +53,29 @@ TEST_F(Lawn, TheNewestPrintIsDrawnInFrontOfTheOlderOnes) {
   EXPECT_GT(newer.RenderOrder().OrderMin, older.RenderOrder().OrderMax);
 }
 
-TEST_F(Lawn, ABalloonGrowsBackUntinted) {
+// It bursts in the frame of the tap; a second, and a frame, then another second, and a frame.
+TEST_F(Lawn, ABalloonBurstsAtOnceAndGrowsBackUntintedTwoSecondsAndTwoFramesLater) {
+  Node& balloon = Unit("balloons").Root().At("balloons").Child(0);
+  auto& skin = balloon.At<SpriteRenderer>();
+  LookAt(balloon.Position().x);
+  skin.SetColor({1, 0, 0, 0.5f});
+  Tap(MiddleOf(balloon));
+  EXPECT_FALSE(skin.IsEnabled());
+  StepFrames(121);
+  EXPECT_FALSE(skin.IsEnabled());
+  StepFrames();
+  EXPECT_TRUE(skin.IsEnabled());
+  EXPECT_EQ(balloon.LocalScale(), Vec2(0));
+  EXPECT_EQ(skin.GetColor(), Color{});
+}
+
+TEST_F(Lawn, ABalloonThatGrowsBackAfterTheLawnIsLeftPuffsNoSmokeInThePlaceShown) {
   Node& balloon = Unit("balloons").Root().At("balloons").Child(0);
   LookAt(balloon.Position().x);
-  balloon.At<SpriteRenderer>().SetColor({1, 0, 0, 0.5f});
   Tap(MiddleOf(balloon));
-  StepSeconds(3);
-  EXPECT_TRUE(balloon.At<SpriteRenderer>().IsEnabled());
-  EXPECT_EQ(balloon.At<SpriteRenderer>().GetColor(), Color{});
+  Enter("hotel");
+  StepSeconds(2.1);
+  for (const auto& root : Node::Roots()) EXPECT_NE(root->name, "smoke_eff");
 }
 
 TEST_F(Lawn, APictureIsFreedWithItsPrint) {

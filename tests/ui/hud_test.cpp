@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "behaviours/bag.h"
+#include "engine/animation/animator.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/physics/collider.h"
 #include "host/ads/ads_module.h"
@@ -202,6 +203,31 @@ TEST_F(HudTest, TheDrawerLeftAloneStartsToCloseTheFrameAfterItsTenSeconds) {
   EXPECT_EQ(stripY(), open);
   StepSeconds(1);
   EXPECT_LT(stripY(), open);
+}
+
+TEST_F(HudTest, TheDrawerTakesInputOnlyWhileItsIconsDoNotSlide) {
+  TapHud("b/btn_switch");
+  ASSERT_TRUE(Hud().Drawer().IsReady());
+  RoleStrip& strip = Hud().Drawer().Strip();
+  for (const bool out : {true, false}) {
+    out ? strip.HaulOutRoltItem(*strip.Icons().front()) : strip.SetCurHualOutItemBack();
+    StepSeconds(0.1);
+    EXPECT_FALSE(Hud().Drawer().IsReady()) << out;
+    StepSeconds(0.2);
+    EXPECT_TRUE(Hud().Drawer().IsReady()) << out;
+  }
+}
+
+TEST_F(HudTest, TheBagLeftAloneClosesSixSecondsAfterTheStepThatSawItOpen) {
+  const auto step = [] { FrameLoop::Step(0.25); };  // Exact in binary: no rounding blurs a frame.
+  const Animator& bag = HudNode("l/panel").At<Animator>();
+  Tap(Middle(HudNode("l/panel/switch")));
+  while (!bag.Finished("show")) step();
+  for (int frame = 0; frame <= 24; ++frame) {
+    EXPECT_TRUE(Hud().Bag().IsOpen()) << frame;
+    step();
+  }
+  EXPECT_FALSE(Hud().Bag().IsOpen());
 }
 
 TEST_F(HudTest, TheBackButtonWorksAgainAfterItsAdvertWasRefused) {

@@ -45,7 +45,7 @@ void PuzzleBag::PanelStateChange(bool open) { PlaySound(open ? kBagOpenSound : k
 
 void PuzzleBag::OnCollectedPuzzleItemHandle(const CEvent& e) { AddNewPuzzleItem(e.data<int>()); }
 
-void PuzzleBag::BagItemOperateHandle() { lastUse_ = Time::RealTime(); }
+void PuzzleBag::BagItemOperateHandle() { bagProcess = 0; }
 
 void PuzzleBag::InitPuzzleBags() {
   const std::vector<int>& saved = PlayerManager::Instance().playerData.Bag.BagUnitIds;
@@ -61,6 +61,7 @@ void PuzzleBag::InitPuzzleBags() {
   }
 
   StopAutoClose();
+  bagProcess = 0;
   BagRoutine = StartRoutine(this, BagStateRoutine());
 }
 
@@ -85,11 +86,19 @@ void PuzzleBag::UpdateUpDownArrowState() {
   panel_->At("bg/down").SetActive(scrolls && fromBottom > threshould);
 }
 
+// 0 waits for the bag to be open, 1 counts from the step that saw it so.
 Routine PuzzleBag::BagStateRoutine() {
   for (;; co_await NextFrame()) {
-    const double now = Time::RealTime();
-    if (!amtBagSwitch->Finished(SHOW_ANIM_NAME)) lastUse_ = now;
-    if (now - lastUse_ >= BAG_PANEL_DURATION) Close();
+    if (bagProcess == 0) {
+      if (!amtBagSwitch->Finished(SHOW_ANIM_NAME)) continue;
+      countingSince_ = Time::RealTime();
+      bagProcess = 1;
+    } else if (amtBagSwitch->IsIn(HIDE_ANIM_NAME)) {
+      bagProcess = 0;
+    } else if (Time::RealTime() - countingSince_ >= BAG_PANEL_DURATION) {
+      Close();
+      bagProcess = 0;
+    }
   }
 }
 

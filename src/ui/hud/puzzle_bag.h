@@ -50,7 +50,8 @@ class PuzzleBag final : public Object {
   Handle<UIToggle> tgBagSwitch;
   std::vector<std::unique_ptr<PuzzleItem>> PuzzleBags;
   RoutineHandle BagRoutine;
-  double lastUse_ = 0;
+  int bagProcess = 0;
+  double countingSince_ = 0;
 };
 
 }  // namespace kivo

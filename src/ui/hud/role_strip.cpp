@@ -101,10 +101,6 @@ void RoleStrip::CancelHaul() {
   if (hauled_) hauled_->GoBack();
 }
 
-bool RoleStrip::CanAcceptUserInput() const {
-  return std::ranges::none_of(AllRoleTweener, &Tween::IsRunning);
-}
-
 bool RoleStrip::IsInDropArea(Vec2 screenPos) const {
   return RectOf(*rts_tmpContent).ContainsScreenPoint(screenPos, Gui().UICamera());
 }
@@ -156,10 +152,24 @@ void RoleStrip::LayOut(Motion motion, const KivoRoleItem* newcomer) {
     if (motion == Motion::Jump || icon.get() == newcomer) {
       RectOf(icon->View()).SetAnchoredPosition(place);
     } else {
-      AllRoleTweener.push_back(TweenAnchoredPosition(this, icon->View(), place, ROLE_FADE_TIME));
+      AllRoleTweener.push_back(
+          TweenAnchoredPosition(this, icon->View(), place, ROLE_FADE_TIME).OnComplete([this] {
+            RoleItemTweenerFinishHandle();
+          }));
     }
     place.x += pitch;
   }
+  curFinishTweenerNumber = 0;
+  TotalTweenerNumber = static_cast<int>(AllRoleTweener.size());
+  canAcceptUserInput_ = TotalTweenerNumber == 0;
+}
+
+// Every slide reports its end; after the last, the strip takes input again. A re-lay kills the
+// slides that still run, silently, and counts afresh.
+void RoleStrip::RoleItemTweenerFinishHandle() {
+  if (++curFinishTweenerNumber < TotalTweenerNumber) return;
+  canAcceptUserInput_ = true;
+  AllRoleTweener.clear();
 }
 
 }  // namespace kivo

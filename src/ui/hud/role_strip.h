@@ -47,7 +47,7 @@ class RoleStrip final : public Object {
   KivoRoleItem* CurHaulOutRole() const { return hauled_.get(); }
 
   // False while icons slide.
-  bool CanAcceptUserInput() const;
+  bool CanAcceptUserInput() const { return canAcceptUserInput_; }
   bool IsInDropArea(Vec2 screenPos) const;
   // The highest sorting order of the characters in the row.
   int GetCurRolesMaxOrder() const;
@@ -70,6 +70,7 @@ class RoleStrip final : public Object {
   void Reload(AdapterReloadType reloadType);
   // A newcomer is always put in its place at once.
   void LayOut(Motion motion, const KivoRoleItem* newcomer = nullptr);
+  void RoleItemTweenerFinishHandle();
 
   Handle<ScrollRect> sr_roles;
   Handle<BaseAdapter> ba_content;
@@ -77,6 +78,9 @@ class RoleStrip final : public Object {
   std::vector<std::unique_ptr<KivoRoleItem>> AllRoles;
   std::unique_ptr<KivoRoleItem> hauled_;
   std::vector<Tween> AllRoleTweener;
+  int curFinishTweenerNumber = 0;
+  int TotalTweenerNumber = 0;
+  bool canAcceptUserInput_ = true;
   bool ifRoleListInit = false;
 };
 

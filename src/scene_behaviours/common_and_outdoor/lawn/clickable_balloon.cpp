@@ -13,7 +13,8 @@
 namespace kivo {
 namespace {
 
-constexpr float kSecondsGone = 2;
+// It stays away for two such waits, each of them ended a frame later.
+constexpr float kSecondsGone = 1;
 
 }  // namespace
 
@@ -49,13 +50,15 @@ void ClickableBalloon_CB::BalloonItem::OnClickBalloonHandle(Handle<Collider2D> t
 
 Routine ClickableBalloon_CB::BalloonItem::BalloonRoutine() {
   whole_ = false;
-  co_await NextFrame();
   spBalloon->SetEnabled(false);
   colBalloon->SetEnabled(false);
   Interaction().PlayExplodeEffAtPos(Root->Position());
   PlaySound(Random().Pick(BalloonBlowupAudios));
 
-  co_await WaitRealSeconds(kSecondsGone);
+  for (int wait = 0; wait < 2; ++wait) {
+    co_await WaitRealSeconds(kSecondsGone);
+    co_await NextFrame();
+  }
   Root->SetLocalScale(Vec2(0));
   spBalloon->SetEnabled(true);
   spBalloon->SetColor(OriginColor);  // Whatever tinted it before, it grows back untinted.
