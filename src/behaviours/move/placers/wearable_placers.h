@@ -20,6 +20,7 @@ class KivoPlacerRoleRelatedHeadwear : public KivoPlacerRoleRelated {
   void OnStartMoveDraggerHandle() override;
   virtual bool KeepsBackPart() const { return false; }
   KivoHeadwearForeBackView& HeadwearView() const;
+  // Worn: the back part shows and the shadow goes.
   void ShowBackPart(bool worn);
 };
 
