@@ -114,9 +114,9 @@ TEST_F(Lawn, WhoeverIsPushedOffTheRockingChairStandsUprightAndTheNewcomerSitsUpr
   StepSeconds(1);
   ASSERT_GT(std::abs(Unit("otto").Root().Rotation()), 1);
 
-  Drag(MiddleOf(Unit("ukulele")), Vec2(chair.Root().Position()) + Vec2(0, 0.5f));
+  Drag(MiddleOf(Unit("amara")), Vec2(chair.Root().Position()) + Vec2(0, 1.5f));
   StepSeconds(1);
-  ASSERT_TRUE(chair.ContainedUnits().Contains(Unit("ukulele").UnitIndex()));
+  ASSERT_TRUE(chair.ContainedUnits().Contains(Unit("amara").UnitIndex()));
   EXPECT_NEAR(Unit("otto").Root().Rotation(), 0, 0.01f);
   // And whoever takes its place is upright on the chair, although that was in mid-swing.
   EXPECT_NEAR(Unit("ukulele").Root().LocalRotation(), 0, 0.01f);

@@ -8,16 +8,19 @@ namespace kivo {
 
 class Renderer;
 
-// Headwear in two parts, between which its wearer is drawn. Either part may be missing.
+// Headwear in two parts, between which its wearer is drawn. Either part may be missing, and so
+// may the shadow that it casts where it lies, which is drawn behind both.
 class KivoHeadwearForeBackView : public AbsKivoView {
  public:
   static constexpr const char* FORE_NODE_NAME = "fore";
   static constexpr const char* BACK_NODE_NAME = "back";
+  static constexpr const char* SHADOW_NODE_NAME = "shadow";
 
   using AbsKivoView::AbsKivoView;
 
   Node* ForeNode() const { return foreNode_.Get(); }
   Node* BackNode() const { return backNode_.Get(); }
+  Node* ShadowNode() const { return shadowNode_.Get(); }
 
   // Each numbers its part from `baseOrder` + 2 and answers the last order it took, which is
   // `baseOrder` + 1 for a part that draws nothing.
@@ -30,6 +33,7 @@ class KivoHeadwearForeBackView : public AbsKivoView {
 
   Handle<Node> foreNode_;
   Handle<Node> backNode_;
+  Handle<Node> shadowNode_;
   std::vector<Handle<Renderer>> foreRenderers_;
   std::vector<Handle<Renderer>> backRenderers_;
 };

@@ -38,6 +38,7 @@ class RoleView : public ViewFixture {
 
 TEST_F(RoleView, SlotsWhatIsWornAndHeldIntoItsDrawingOrder) {
   view->ReOrder(100, true);
+  EXPECT_EQ(OrderAt(*view, "shadow"), 102);
   EXPECT_EQ(OrderAt(*view, "bodyRoot/body/l_arm/unit"), 104);
   EXPECT_EQ(OrderAt(*view, "bodyRoot/body/r_leg/unit/clothes"), 114);
   EXPECT_EQ(OrderAt(*view, "bodyRoot/body/body/unit/clothes"), 117);

@@ -9,6 +9,7 @@ namespace kivo {
 
 class CEvent;
 class KivoClothesView;
+class SpriteRenderer;
 
 // A character's body: a jointed paper doll that poses, eats, reaches and swings.
 class RoleBody : public IBody {
@@ -21,8 +22,8 @@ class RoleBody : public IBody {
 
   void SetLeftHandheldReorderAct(ReorderAct act) override;
   void SetRightHandheldReorderAct(ReorderAct act) override;
-  // Back to front: the headwear's back, arms, legs, main body, face, the headwear's fore, and
-  // what the hands hold.
+  // Back to front: the shadow under the feet, the headwear's back, arms, legs, main body, face,
+  // the headwear's fore, and what the hands hold.
   void ReOrder(int baseOrder, bool ifSaveOrder) override;
 
   // Shows the clothes on every part, in place of any others.
@@ -70,6 +71,7 @@ class RoleBody : public IBody {
   std::array<RoleDressedPart*, 5> DressedParts();
 
   Handle<Node> bodyRoot_;
+  Handle<SpriteRenderer> shadow_;
   std::unique_ptr<RoleHead> head_;
   std::unique_ptr<RoleMainBody> body_;
   RoleArm leftArm_;
