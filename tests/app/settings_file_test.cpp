@@ -32,8 +32,10 @@ TEST_F(SettingsFileTest, AByteOrderMarkIsNoPartOfTheFirstLine) {
 
 TEST_F(SettingsFileTest, AFileFarLargerThanSettingsIsRefusedWithoutReadingItAll) {
   WriteSave("huge.conf", std::string(1 << 20, '#'));
+  // The endless device last, and only while the huge file is refused: read without a bound, it
+  // would take all memory before the test could fail.
   for (const std::filesystem::path& path : {options.dataDir / "huge.conf", {"/dev/zero"}}) {
-    EXPECT_THAT(
+    ASSERT_THAT(
         [&] { ReadSettingsFile(path); },
         ThrowsMessage<std::runtime_error>(HasSubstr(path.string() + ": it is larger than 64 KiB")));
   }
