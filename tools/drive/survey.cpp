@@ -24,6 +24,8 @@ namespace {
 
 // Long enough to see what stirs by itself, for a touch to be answered, and for day to turn.
 constexpr float kQuietSeconds = 1;
+// Longer than the round of a hint bubble that comes back by itself: hidden 5 s, shown 5 s.
+constexpr float kFirstLookSeconds = 15;
 constexpr float kPatienceSeconds = 1;
 constexpr float kTapSeconds = 0.05f;
 constexpr float kDragSeconds = 0.3f;
@@ -178,6 +180,8 @@ Survey::Survey(Stage& stage) : stage_(stage) {}
 void Survey::Run() {
   location_ = LocationShown();
   day_ = IsDay();
+  // So that what comes and goes by itself elsewhere is known before the first touch.
+  watch_.Learn(stage_, kFirstLookSeconds);
   for (int round = 0; round < kRounds; ++round) {
     bool more = false;
     for (Candidate& candidate : Candidates()) {

@@ -36,11 +36,10 @@ constexpr std::array kAccepted = {
     Accepted{"hotel/puzzle/painting/niche", Leniency::kSilent,
              "the first tap anywhere on the painting stops its sparkle; after that only its door "
              "and its button answer"},
-    Accepted{"lawn/puzzle/lamp_box/base/front_door", Leniency::kSilent,
-             "the lamp box stays shut until the key is brought to it, and stands open and empty "
-             "once its lamp is taken"},
-    Accepted{"lawn/puzzle/lamp_box/base/back_door", Leniency::kSilent,
-             "a tap on the open door of the lamp box does nothing"},
+    Accepted{"lawn/puzzle/lamp_box/base", Leniency::kSilent,
+             "the lamp box stays shut until the key is brought to it (a tap only keeps its hint "
+             "bubble up longer), and stands open and empty once its lamp is taken; a tap on its "
+             "open door does nothing"},
     Accepted{"lawn/puzzle/tree_spirit", Leniency::kSilent,
              "the tree spirit sleeps until the lamp is brought to it; its bubble shows what it "
              "wants"},
