@@ -6,7 +6,8 @@ namespace kivo {
 namespace {
 
 struct Accepted {
-  std::string_view name;  // Its last segments are enough; it takes in the nodes below it too.
+  // Its last segments are enough; "/*" at its end takes in the nodes below it too.
+  std::string_view name;
   Leniency leniency;
   std::string_view because;
 };
@@ -25,7 +26,7 @@ constexpr std::array kAccepted = {
              "reach"},
     Accepted{"cathedral/front_table/main/keyhole", Leniency::kSilent,
              "a keyhole answers what is brought to it from the bag"},
-    Accepted{"cathedral/statue/triggers", Leniency::kSilent,
+    Accepted{"cathedral/statue/triggers/*", Leniency::kSilent,
              "the statue's places take the instruments from the bag"},
     Accepted{"cathedral/statue/plate/main/cat", Leniency::kSilent,
              "the cat emblem answers once the three instruments have opened the statue's plate"},
@@ -36,7 +37,7 @@ constexpr std::array kAccepted = {
     Accepted{"hotel/puzzle/painting/niche", Leniency::kSilent,
              "the first tap anywhere on the painting stops its sparkle; after that only its door "
              "and its button answer"},
-    Accepted{"lawn/puzzle/lamp_box/base", Leniency::kSilent,
+    Accepted{"lawn/puzzle/lamp_box/base/*", Leniency::kSilent,
              "the lamp box stays shut until the key is brought to it (a tap only keeps its hint "
              "bubble up longer), and stands open and empty once its lamp is taken; a tap on its "
              "open door does nothing"},
@@ -45,9 +46,9 @@ constexpr std::array kAccepted = {
              "wants"},
     Accepted{"lawn/photo_corner/photo_shelf/trigger", Leniency::kSilent,
              "where the prints are put on the shelf"},
-    Accepted{"ready_room/games/mole_machine/rats", Leniency::kSilent,
+    Accepted{"ready_room/games/mole_machine/rats/*", Leniency::kSilent,
              "a rat answers the hammer, and only while it is up"},
-    Accepted{"ready_room/games/slot_board/puzzles", Leniency::kSilent,
+    Accepted{"ready_room/games/slot_board/puzzles/*", Leniency::kSilent,
              "the board's places wait for their pieces"},
     Accepted{"ready_room/games/toy_car", Leniency::kSilent,
              "once unlocked, the car is a seat and takes a rider"},
@@ -63,11 +64,14 @@ constexpr std::array kAccepted = {
     Accepted{"seashore/stage/tiles/8", Leniency::kSmall, kStageMiddleRow},
 };
 
-// The entry is the whole name, its last segments, or a node above it.
+// The entry is the whole name or its last segments; with "/*", or a node above it.
 bool Names(std::string_view entry, std::string_view name) {
+  const bool below = entry.ends_with("/*");
+  if (below) entry.remove_suffix(2);
   for (size_t at = name.find(entry); at != name.npos; at = name.find(entry, at + 1)) {
     const size_t end = at + entry.size();
-    if ((at == 0 || name[at - 1] == '/') && (end == name.size() || name[end] == '/')) return true;
+    if ((at == 0 || name[at - 1] == '/') && (end == name.size() || (below && name[end] == '/')))
+      return true;
   }
   return false;
 }
