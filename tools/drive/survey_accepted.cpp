@@ -12,11 +12,6 @@ struct Accepted {
   std::string_view because;
 };
 
-constexpr std::string_view kStageMiddleRow =
-    "the floor of the stage, between the screen and the footlights, has room for three rows of 83 "
-    "pixels; the outer rows reach over its edges, but the middle row, twice as wide as a finger "
-    "needs, is 80 deep";
-
 // Every exception that the survey makes, in one place.
 constexpr std::array kAccepted = {
     Accepted{"cathedral/door/off", Leniency::kSilent,
@@ -58,10 +53,6 @@ constexpr std::array kAccepted = {
              "a place for a cup under the spout; the machine answers at its switch"},
     Accepted{"seashore/cafe/coffee_machine/trigger/3", Leniency::kSilent,
              "a place for a cup under the spout; the machine answers at its switch"},
-    Accepted{"seashore/stage/tiles/5", Leniency::kSmall, kStageMiddleRow},
-    Accepted{"seashore/stage/tiles/6", Leniency::kSmall, kStageMiddleRow},
-    Accepted{"seashore/stage/tiles/7", Leniency::kSmall, kStageMiddleRow},
-    Accepted{"seashore/stage/tiles/8", Leniency::kSmall, kStageMiddleRow},
 };
 
 // The entry is the whole name or its last segments; with "/*", or a node above it.
