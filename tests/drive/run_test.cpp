@@ -28,14 +28,16 @@ class DriveTest : public testing::Test {
     std::ofstream(folder_ / file) << text;
   }
 
-  // What the run complains of; empty when it passes.
-  std::string Complaint(const std::string& steps) {
-    Write("test.play", "#! scene engine/playground\n" + steps);
+  // What the run complains of; empty when it passes. Without a header it plays in a small window
+  // on the scene engine/playground.
+  std::string Complaint(const std::string& steps,
+                        const std::string& header = "#! scene engine/playground\n",
+                        WindowSize size = {192, 108}) {
+    Write("test.play", header + steps);
     try {
       const Script script = ReadScript(folder_ / "test.play");
-      const Options options{.contentDir = BuildFolder() / "test-content",
-                            .size = WindowSize{192, 108},
-                            .headless = true};
+      const Options options{
+          .contentDir = BuildFolder() / "test-content", .size = size, .headless = true};
       testing::internal::CaptureStderr();
       const bool passed = Play(script, options, folder_);
       const std::string said = testing::internal::GetCapturedStderr();
@@ -83,6 +85,17 @@ TEST_F(DriveTest, FindsTheUncoveredPartOfATargetAndKeepsASaveOverARestart) {
   Write("check.steps", "expect file $1 has \"a key\"  # from the save");
   EXPECT_EQ(Complaint("save given\ntap back\nrestart\ninclude check.steps note.txt"), "");
   EXPECT_THAT(Complaint("include check.steps note.txt"), HasSubstr("no such file"));
+}
+
+// The shed has a thing that answers no touch, one 60 pixels across and a thin one that is turned.
+// Its hint bubble first shows by itself just after a touch, when the survey starts two seconds in.
+TEST_F(DriveTest, SurveyNamesWhatAnswersNoTouchAndEachTouchAreaSmallerThanAFinger) {
+  for (const WindowSize size : {WindowSize{1920, 1080}, WindowSize{1440, 1080}}) {
+    const std::string complaint = Complaint("enter shed\nwait 2\nsurvey", "", size);
+    EXPECT_THAT(complaint, HasSubstr("these answer no touch: shed/dead_brick;"));
+    EXPECT_THAT(complaint, HasSubstr("than 90 x 90 pixels: shed/pebble (60 x 60), shed/stick (40"));
+    EXPECT_THAT(complaint, testing::Not(HasSubstr("ball")));
+  }
 }
 
 }  // namespace

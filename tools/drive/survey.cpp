@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "drive/stage.h"
 #include "drive/survey_accepted.h"
 #include "drive/unit_target.h"
 #include "drive/vocabulary.h"
 #include "engine/core/screen.h"
+#include "engine/draw/camera.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
 #include "host/progress/player_manager.h"
@@ -22,6 +24,8 @@ namespace {
 
 // Long enough to see what stirs by itself, for a touch to be answered, and for day to turn.
 constexpr float kQuietSeconds = 1;
+// Longer than the round of a hint bubble that comes back by itself: hidden 5 s, shown 5 s.
+constexpr float kFirstLookSeconds = 15;
 constexpr float kPatienceSeconds = 1;
 constexpr float kTapSeconds = 0.05f;
 constexpr float kDragSeconds = 0.3f;
@@ -32,6 +36,69 @@ constexpr int kRounds = 3;
 constexpr int kCloseTries = 5;
 // The names of the buttons that close a panel, by preference.
 constexpr std::array kCloseButtons = {"btn_close", "btn_back", "bg"};
+
+float Cross(Vec2 o, Vec2 a, Vec2 b) {
+  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+// The width and height of the points seen the narrowest way: across one of the edges of the
+// convex shape round them, and along it. The height is the narrow side when the edge is steep.
+Vec2 NarrowestWay(std::vector<Vec2> points) {
+  std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  std::vector<Vec2> hull;
+  for (int pass = 0; pass < 2; ++pass) {
+    const size_t start = hull.size();
+    for (const Vec2 point : points) {
+      while (hull.size() >= start + 2 && Cross(hull.end()[-2], hull.back(), point) <= 0)
+        hull.pop_back();
+      hull.push_back(point);
+    }
+    hull.pop_back();
+    std::ranges::reverse(points);
+  }
+  std::optional<Vec2> best;
+  for (size_t i = 0; i < hull.size(); ++i) {
+    const Vec2 edge = hull[(i + 1) % hull.size()] - hull[i];
+    if (glm::length(edge) == 0) continue;
+    const Vec2 along = glm::normalize(edge);
+    const Vec2 across{-along.y, along.x};
+    float lowAlong = 0, highAlong = 0, lowAcross = 0, highAcross = 0;
+    for (const Vec2 point : hull) {
+      lowAlong = std::min(lowAlong, glm::dot(point - hull[i], along));
+      highAlong = std::max(highAlong, glm::dot(point - hull[i], along));
+      lowAcross = std::min(lowAcross, glm::dot(point - hull[i], across));
+      highAcross = std::max(highAcross, glm::dot(point - hull[i], across));
+    }
+    const Vec2 size{highAlong - lowAlong, highAcross - lowAcross};
+    const Vec2 way = std::abs(along.x) >= std::abs(along.y) ? size : Vec2{size.y, size.x};
+    if (!best || std::min(way.x, way.y) < std::min(best->x, best->y)) best = way;
+  }
+  return best.value_or(Vec2{});
+}
+
+// Across the narrowest way of the shape round its own colliders, and along it, in pixels of a
+// screen 1080 high; so a thin collider that is turned is as thin as it is.
+Vec2 TouchSizeOf(const UnitTarget& spot) {
+  std::vector<Vec2> corners;
+  const Camera& camera = CameraShowing(spot.GetNode());
+  for (const Handle<Collider2D>& collider : spot.Unit().AllColliders()) {
+    if (!collider || !collider->IsActiveAndEnabled() || &collider->GetNode() != &spot.GetNode())
+      continue;
+    const Affine toWorld = spot.GetNode().LocalToWorld();
+    for (const Vec2 point : collider->Points()) {
+      corners.push_back(camera.WorldToScreenPoint(toWorld * (collider->Offset() + point)));
+    }
+    if (collider->Points().empty()) {  // A circle is as wide as the box round it.
+      const Rect box = collider->Bounds();
+      for (const Vec2 corner :
+           {box.min, box.max, Vec2{box.min.x, box.max.y}, Vec2{box.max.x, box.min.y}}) {
+        corners.push_back(camera.WorldToScreenPoint(corner));
+      }
+    }
+  }
+  const Vec2 size = corners.empty() ? spot.Area().Size() : NarrowestWay(corners);
+  return size * (1080.f / static_cast<float>(Screen::Height()));
+}
 
 // One node of a unit that has its own collider. A finger touches it where the game picks that
 // very node, and not one of its children.
@@ -113,6 +180,8 @@ Survey::Survey(Stage& stage) : stage_(stage) {}
 void Survey::Run() {
   location_ = LocationShown();
   day_ = IsDay();
+  // So that what comes and goes by itself elsewhere is known before the first touch.
+  watch_.Learn(stage_, kFirstLookSeconds);
   for (int round = 0; round < kRounds; ++round) {
     bool more = false;
     for (Candidate& candidate : Candidates()) {
@@ -177,7 +246,7 @@ bool Survey::AnswersFinger(UnitTarget& spot, Vec2 way) {
 }
 
 void Survey::MeasureSize(const UnitTarget& spot) {
-  const Vec2 size = spot.Area().Size() * (1080.f / static_cast<float>(Screen::Height()));
+  const Vec2 size = TouchSizeOf(spot);
   if (std::min(size.x, size.y) >= kLeastPixels - 0.5f) return;
   if (!AcceptedBecause(spot.name, Leniency::kSmall).empty()) return;
   small.push_back(fmt::format("{} ({:.0f} x {:.0f})", spot.name, size.x, size.y));

@@ -6,7 +6,8 @@ namespace kivo {
 namespace {
 
 struct Accepted {
-  std::string_view name;  // Its last segments are enough; it takes in the nodes below it too.
+  // Its last segments are enough; "/*" at its end takes in the nodes below it too.
+  std::string_view name;
   Leniency leniency;
   std::string_view because;
 };
@@ -20,7 +21,7 @@ constexpr std::array kAccepted = {
              "reach"},
     Accepted{"cathedral/front_table/main/keyhole", Leniency::kSilent,
              "a keyhole answers what is brought to it from the bag"},
-    Accepted{"cathedral/statue/triggers", Leniency::kSilent,
+    Accepted{"cathedral/statue/triggers/*", Leniency::kSilent,
              "the statue's places take the instruments from the bag"},
     Accepted{"cathedral/statue/plate/main/cat", Leniency::kSilent,
              "the cat emblem answers once the three instruments have opened the statue's plate"},
@@ -31,19 +32,18 @@ constexpr std::array kAccepted = {
     Accepted{"hotel/puzzle/painting/niche", Leniency::kSilent,
              "the first tap anywhere on the painting stops its sparkle; after that only its door "
              "and its button answer"},
-    Accepted{"lawn/puzzle/lamp_box/base/front_door", Leniency::kSilent,
-             "the lamp box stays shut until the key is brought to it, and stands open and empty "
-             "once its lamp is taken"},
-    Accepted{"lawn/puzzle/lamp_box/base/back_door", Leniency::kSilent,
-             "a tap on the open door of the lamp box does nothing"},
+    Accepted{"lawn/puzzle/lamp_box/base/*", Leniency::kSilent,
+             "the lamp box stays shut until the key is brought to it (a tap only keeps its hint "
+             "bubble up longer), and stands open and empty once its lamp is taken; a tap on its "
+             "open door does nothing"},
     Accepted{"lawn/puzzle/tree_spirit", Leniency::kSilent,
              "the tree spirit sleeps until the lamp is brought to it; its bubble shows what it "
              "wants"},
     Accepted{"lawn/photo_corner/photo_shelf/trigger", Leniency::kSilent,
              "where the prints are put on the shelf"},
-    Accepted{"ready_room/games/mole_machine/rats", Leniency::kSilent,
+    Accepted{"ready_room/games/mole_machine/rats/*", Leniency::kSilent,
              "a rat answers the hammer, and only while it is up"},
-    Accepted{"ready_room/games/slot_board/puzzles", Leniency::kSilent,
+    Accepted{"ready_room/games/slot_board/puzzles/*", Leniency::kSilent,
              "the board's places wait for their pieces"},
     Accepted{"ready_room/games/toy_car", Leniency::kSilent,
              "once unlocked, the car is a seat and takes a rider"},
@@ -53,16 +53,16 @@ constexpr std::array kAccepted = {
              "a place for a cup under the spout; the machine answers at its switch"},
     Accepted{"seashore/cafe/coffee_machine/trigger/3", Leniency::kSilent,
              "a place for a cup under the spout; the machine answers at its switch"},
-    Accepted{"seashore/stage/tiles", Leniency::kSmall,
-             "the floor of the stage has room for three rows of tiles 80 pixels deep; each tile "
-             "is twice as wide as a finger needs"},
 };
 
-// The entry is the whole name, its last segments, or a node above it.
+// The entry is the whole name or its last segments; with "/*", or a node above it.
 bool Names(std::string_view entry, std::string_view name) {
+  const bool below = entry.ends_with("/*");
+  if (below) entry.remove_suffix(2);
   for (size_t at = name.find(entry); at != name.npos; at = name.find(entry, at + 1)) {
     const size_t end = at + entry.size();
-    if ((at == 0 || name[at - 1] == '/') && (end == name.size() || name[end] == '/')) return true;
+    if ((at == 0 || name[at - 1] == '/') && (end == name.size() || (below && name[end] == '/')))
+      return true;
   }
   return false;
 }
