@@ -27,11 +27,15 @@ class FailOnFaults : public testing::EmptyTestEventListener {
 constexpr std::string_view kFilterFlag = "--gtest_filter=";
 
 // The game keeps process-wide state (the event bus, the tables, the singletons), so each test runs
-// in a process of its own. A run that names exactly one test, as ctest's do, is that process.
-bool NamesOneTest(int argc, char** argv) {
+// in a process of its own. A run that names exactly one test, as ctest's do, is that process; so
+// is one that runs none, as listing and help do.
+bool RunsHere(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg.starts_with("--gtest_list_tests")) return true;  // Listing runs nothing.
+    if (arg.starts_with("--gtest_list_tests")) return true;
+    for (const std::string_view help : {"--help", "-h", "-?", "/?", "--gtest_help"}) {
+      if (arg == help) return true;
+    }
     if (arg.starts_with(kFilterFlag)) {
       const std::string_view filter = arg.substr(kFilterFlag.size());
       return filter.find_first_of("*?:-") == std::string_view::npos;
@@ -126,7 +130,7 @@ int RunEachAlone(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!NamesOneTest(argc, argv)) return RunEachAlone(argc, argv);
+  if (!RunsHere(argc, argv)) return RunEachAlone(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new FailOnFaults);
   return RUN_ALL_TESTS();
