@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,8 +71,10 @@ bool Succeeded(pid_t child) {
 
 bool IsFilter(std::string_view arg) { return arg.starts_with(kFilterFlag); }
 
-// The tests that the arguments select, as "Suite.Name", read from the program's own listing.
-std::vector<std::string> SelectedTests(const std::string& self, int argc, char** argv) {
+// The tests that the arguments select, as "Suite.Name", read from the program's own listing. None
+// if it cannot be read.
+std::optional<std::vector<std::string>> SelectedTests(const std::string& self, int argc,
+                                                      char** argv) {
   std::vector<std::string> args{self, "--gtest_list_tests"};
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -79,7 +82,7 @@ std::vector<std::string> SelectedTests(const std::string& self, int argc, char**
   }
   std::vector<std::string> names;
   int pipe_ends[2];
-  if (pipe(pipe_ends) != 0) return names;
+  if (pipe(pipe_ends) != 0) return std::nullopt;
   const pid_t child = Spawn(args, pipe_ends[1]);
   close(pipe_ends[1]);
   FILE* listing = fdopen(pipe_ends[0], "r");
@@ -97,7 +100,7 @@ std::vector<std::string> SelectedTests(const std::string& self, int argc, char**
     }
   }
   if (listing) fclose(listing);
-  if (child < 0 || !Succeeded(child)) names.clear();
+  if (child < 0 || !Succeeded(child)) return std::nullopt;
   return names;
 }
 
@@ -116,14 +119,18 @@ int RunEachAlone(int argc, char** argv) {
   const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
   if (length <= 0) return 1;
   const std::string program(self, static_cast<size_t>(length));
-  const std::vector<std::string> tests = SelectedTests(program, argc, argv);
+  const std::optional<std::vector<std::string>> tests = SelectedTests(program, argc, argv);
+  if (!tests) {
+    std::cout << "The tests could not be listed.\n";
+    return 1;
+  }
   std::vector<std::string> failed;
-  for (const std::string& test : tests) {
+  for (const std::string& test : *tests) {
     if (!PassesAlone(program, test, argc, argv)) failed.push_back(test);
   }
   std::cout << "\nEach test ran in a process of its own.\n";
   for (const std::string& test : failed) std::cout << "[  FAILED  ] " << test << "\n";
-  std::cout << tests.size() - failed.size() << " passed, " << failed.size() << " failed\n";
+  std::cout << tests->size() - failed.size() << " passed, " << failed.size() << " failed\n";
   return failed.empty() ? 0 : 1;
 }
 
