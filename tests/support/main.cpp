@@ -71,15 +71,39 @@ bool Succeeded(pid_t child) {
 
 bool IsFilter(std::string_view arg) { return arg.starts_with(kFilterFlag); }
 
-// The tests that the arguments select, as "Suite.Name", read from the program's own listing. None
-// if it cannot be read.
+constexpr std::string_view kDisabledFlag = "--gtest_also_run_disabled_tests";
+
+// Whether the flag or the environment asks for disabled tests, read as the framework reads them.
+bool RunsDisabled(int argc, char** argv) {
+  const char* asked = std::getenv("GTEST_ALSO_RUN_DISABLED_TESTS");
+  bool runs = asked && std::string_view(asked) != "0";
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (!arg.starts_with(kDisabledFlag)) continue;
+    const std::string_view value = arg.substr(kDisabledFlag.size());
+    if (value.empty()) runs = true;
+    if (value.starts_with('=')) {
+      runs = value.size() < 2 || std::string_view("0fF").find(value[1]) == std::string_view::npos;
+    }
+  }
+  return runs;
+}
+
+// The framework disables a test by the first word of its suite's name or its own.
+bool IsDisabled(std::string_view name) {
+  return name.starts_with("DISABLED_") || name.find("/DISABLED_") != std::string_view::npos;
+}
+
+// The tests that the arguments select, as "Suite.Name", read from the program's own listing, which
+// names the disabled ones too. None if it cannot be read.
 std::optional<std::vector<std::string>> SelectedTests(const std::string& self, int argc,
                                                       char** argv) {
   std::vector<std::string> args{self, "--gtest_list_tests"};
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (IsFilter(arg) || arg.starts_with("--gtest_also_run_disabled_tests")) args.emplace_back(arg);
+    if (IsFilter(arg)) args.emplace_back(arg);
   }
+  const bool runsDisabled = RunsDisabled(argc, argv);
   std::vector<std::string> names;
   int pipe_ends[2];
   if (pipe(pipe_ends) != 0) return std::nullopt;
@@ -94,7 +118,10 @@ std::optional<std::vector<std::string>> SelectedTests(const std::string& self, i
     while (text.ends_with(' ')) text.remove_suffix(1);
     if (text.empty()) continue;
     if (text.starts_with("  ")) {
-      names.push_back(suite + std::string(text.substr(2)));
+      const std::string_view test = text.substr(2);
+      if (runsDisabled || !(IsDisabled(suite) || IsDisabled(test))) {
+        names.push_back(suite + std::string(test));
+      }
     } else {
       suite = text;  // "Suite." as it is listed.
     }
