@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,11 +28,15 @@ class FailOnFaults : public testing::EmptyTestEventListener {
 constexpr std::string_view kFilterFlag = "--gtest_filter=";
 
 // The game keeps process-wide state (the event bus, the tables, the singletons), so each test runs
-// in a process of its own. A run that names exactly one test, as ctest's do, is that process.
-bool NamesOneTest(int argc, char** argv) {
+// in a process of its own. A run that names exactly one test, as ctest's do, is that process; so
+// is one that runs none, as listing and help do.
+bool RunsHere(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg.starts_with("--gtest_list_tests")) return true;  // Listing runs nothing.
+    if (arg.starts_with("--gtest_list_tests")) return true;
+    for (const std::string_view help : {"--help", "-h", "-?", "/?", "--gtest_help"}) {
+      if (arg == help) return true;
+    }
     if (arg.starts_with(kFilterFlag)) {
       const std::string_view filter = arg.substr(kFilterFlag.size());
       return filter.find_first_of("*?:-") == std::string_view::npos;
@@ -66,16 +71,42 @@ bool Succeeded(pid_t child) {
 
 bool IsFilter(std::string_view arg) { return arg.starts_with(kFilterFlag); }
 
-// The tests that the arguments select, as "Suite.Name", read from the program's own listing.
-std::vector<std::string> SelectedTests(const std::string& self, int argc, char** argv) {
+constexpr std::string_view kDisabledFlag = "--gtest_also_run_disabled_tests";
+
+// Whether the flag or the environment asks for disabled tests, read as the framework reads them.
+bool RunsDisabled(int argc, char** argv) {
+  const char* asked = std::getenv("GTEST_ALSO_RUN_DISABLED_TESTS");
+  bool runs = asked && std::string_view(asked) != "0";
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (!arg.starts_with(kDisabledFlag)) continue;
+    const std::string_view value = arg.substr(kDisabledFlag.size());
+    if (value.empty()) runs = true;
+    if (value.starts_with('=')) {
+      runs = value.size() < 2 || std::string_view("0fF").find(value[1]) == std::string_view::npos;
+    }
+  }
+  return runs;
+}
+
+// The framework disables a test by the first word of its suite's name or its own.
+bool IsDisabled(std::string_view name) {
+  return name.starts_with("DISABLED_") || name.find("/DISABLED_") != std::string_view::npos;
+}
+
+// The tests that the arguments select, as "Suite.Name", read from the program's own listing, which
+// names the disabled ones too. None if it cannot be read.
+std::optional<std::vector<std::string>> SelectedTests(const std::string& self, int argc,
+                                                      char** argv) {
   std::vector<std::string> args{self, "--gtest_list_tests"};
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (IsFilter(arg) || arg.starts_with("--gtest_also_run_disabled_tests")) args.emplace_back(arg);
+    if (IsFilter(arg)) args.emplace_back(arg);
   }
+  const bool runsDisabled = RunsDisabled(argc, argv);
   std::vector<std::string> names;
   int pipe_ends[2];
-  if (pipe(pipe_ends) != 0) return names;
+  if (pipe(pipe_ends) != 0) return std::nullopt;
   const pid_t child = Spawn(args, pipe_ends[1]);
   close(pipe_ends[1]);
   FILE* listing = fdopen(pipe_ends[0], "r");
@@ -87,13 +118,16 @@ std::vector<std::string> SelectedTests(const std::string& self, int argc, char**
     while (text.ends_with(' ')) text.remove_suffix(1);
     if (text.empty()) continue;
     if (text.starts_with("  ")) {
-      names.push_back(suite + std::string(text.substr(2)));
+      const std::string_view test = text.substr(2);
+      if (runsDisabled || !(IsDisabled(suite) || IsDisabled(test))) {
+        names.push_back(suite + std::string(test));
+      }
     } else {
       suite = text;  // "Suite." as it is listed.
     }
   }
   if (listing) fclose(listing);
-  if (child < 0 || !Succeeded(child)) names.clear();
+  if (child < 0 || !Succeeded(child)) return std::nullopt;
   return names;
 }
 
@@ -112,21 +146,25 @@ int RunEachAlone(int argc, char** argv) {
   const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
   if (length <= 0) return 1;
   const std::string program(self, static_cast<size_t>(length));
-  const std::vector<std::string> tests = SelectedTests(program, argc, argv);
+  const std::optional<std::vector<std::string>> tests = SelectedTests(program, argc, argv);
+  if (!tests) {
+    std::cout << "The tests could not be listed.\n";
+    return 1;
+  }
   std::vector<std::string> failed;
-  for (const std::string& test : tests) {
+  for (const std::string& test : *tests) {
     if (!PassesAlone(program, test, argc, argv)) failed.push_back(test);
   }
   std::cout << "\nEach test ran in a process of its own.\n";
   for (const std::string& test : failed) std::cout << "[  FAILED  ] " << test << "\n";
-  std::cout << tests.size() - failed.size() << " passed, " << failed.size() << " failed\n";
+  std::cout << tests->size() - failed.size() << " passed, " << failed.size() << " failed\n";
   return failed.empty() ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!NamesOneTest(argc, argv)) return RunEachAlone(argc, argv);
+  if (!RunsHere(argc, argv)) return RunEachAlone(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new FailOnFaults);
   return RUN_ALL_TESTS();

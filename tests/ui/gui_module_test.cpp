@@ -142,6 +142,21 @@ TEST_F(GuiModuleTest, APanelWhoseShowOpensAnotherIsOnTopOfTheStackAndOfTheScreen
       Gui().GetExistedPanel(StarPuzzle)->GetNode()));
 }
 
+// A pop-up that opens another as soon as it is lifted to the top.
+class Reopener final : public Panel<StarPuzzle> {
+  void OnReappear() override { Gui().ShowPanel(Line); }
+};
+
+TEST_F(GuiModuleTest, APanelThatALiftedOneOpensIsOnTopOfTheStackAndOfTheScreen) {
+  GUIModule::AddPanel<Reopener>();
+  Show({KivoInteract, StarPuzzle, Tube, StarPuzzle});
+  EXPECT_THAT(Gui().PanelStack(), ElementsAre(KivoInteract, Tube, StarPuzzle, Line));
+  EXPECT_TRUE(Gui()
+                  .GetExistedPanel(StarPuzzle)
+                  ->GetNode()
+                  .ComesBefore(Gui().GetExistedPanel(Line)->GetNode()));
+}
+
 TEST_F(GuiModuleTest, AClosedPanelIsParkedForReuseUntilItIsDisposed) {
   Show({Bigmap, Line});
   EXPECT_EQ(Close(Bigmap, EUIpanelCloseType::Default), "Line.close Line.dispose Bigmap.close ");

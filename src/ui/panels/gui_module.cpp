@@ -107,15 +107,11 @@ UIBase* GUIModule::ShowPanel(UIPanelID panelID, const PanelArgs& args) {
   }
 
   if (std::erase(panelStack, panelID) > 0) {
-    panelStack.push_back(panelID);
+    StackOnTop(*panel);
     panel->OnReappear();
   } else {
     Push(*panel, args);
   }
-  // Drawn over the others of its layer, as it is over them on the stack: a panel that its show
-  // opened was pushed before it.
-  Node& root = panel->GetNode();
-  root.SetSiblingIndex(root.Parent()->ChildCount() - 1);
   return panel;
 }
 
@@ -123,7 +119,15 @@ void GUIModule::Push(UIBase& panel, const PanelArgs& args) {
   Log::Info(fmt::format("show panel {}", InfoOf(panel.WindowID()).name));
   if (UIBase* covered = GetExistedPanel(CurShowPanelID())) covered->OnHide();
   panel.OnShow(args);
+  StackOnTop(panel);
+}
+
+// Drawn over the others of its layer as it goes over them on the stack, so that a panel opened by
+// its show, pushed before it, lies below it, and one opened as it reappears lies above it.
+void GUIModule::StackOnTop(UIBase& panel) {
   panelStack.push_back(panel.WindowID());
+  Node& root = panel.GetNode();
+  root.SetSiblingIndex(root.Parent()->ChildCount() - 1);
 }
 
 void GUIModule::ClosePanel(UIPanelID panelID, EUIpanelCloseType closeType) {

@@ -86,6 +86,7 @@ class GUIModule final : public IGUIModule {
   static void SetPanelType(UIPanelID id, PanelType type);
 
   void Push(UIBase& panel, const PanelArgs& args);
+  void StackOnTop(UIBase& panel);
   void ChangeScreenOrientationHandle(const CEvent& e);
 
   OrderedMap<UIPanelID, Handle<UIBase>> panelDict;
