@@ -18,6 +18,7 @@ void AddNodeTargets(Vocabulary&);
 void AddNodeConditions(Vocabulary&);
 void AddGameConditions(Vocabulary&);
 void AddOutputConditions(Vocabulary&);
+void AddMemoryWords(Vocabulary&);
 
 namespace {
 
@@ -37,6 +38,7 @@ Vocabulary Gather() {
   AddNodeConditions(vocabulary);
   AddGameConditions(vocabulary);
   AddOutputConditions(vocabulary);
+  AddMemoryWords(vocabulary);
   return vocabulary;
 }
 
