@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "host/events/event_dispatcher.h"
 #include "host/util/frame_helper.h"
 #include "interaction/manager/kivo_interact_manager.h"
 
@@ -38,6 +39,9 @@ void KivoInteractManager::SetParked(AbsKivoScene& scene, bool parked) {
     apply(*touch);
   }
   apply(FrameHelper::Instance().OnUpdate);
+  // Only what is dragged moves, so a parked unit cannot be told that it does.
+  parked ? Events().SetAside(EGameEvent::DRAGGER_MOVING, isOfScene)
+         : Events().Recall(EGameEvent::DRAGGER_MOVING, isOfScene);
 }
 
 }  // namespace kivo
