@@ -18,7 +18,11 @@ class KivoHolderWaterpool final : public KivoHolderAreaDropper {
   void SetUp() override;
 
   EHolderType HolderType() const override { return EHolderType::AreaDropperHolder; }
-  void StateReset() override { ifHangUp = true; }
+  // Falls silent at once: the hotel is parked before the next frame.
+  void StateReset() override {
+    ifHangUp = true;
+    FollowCameraWithSound();
+  }
 
  private:
   void FollowCameraWithSound();
