@@ -5,6 +5,7 @@
 #include "engine/draw/sprite_renderer.h"
 #include "host/events/event_dispatcher.h"
 #include "host/tables/rows.h"
+#include "host/util/frame_helper.h"
 #include "interaction/manager/interaction_ui.h"
 #include "interaction/units/unit_save_data.h"
 #include "probe.h"
@@ -21,6 +22,34 @@ using SceneTest = LocationTest;
 
 void AddRenderers(IKivoUnit& unit, int count) {
   for (int i = 0; i < count; ++i) Node::Create("extra", &unit.Root()).Add<SpriteRenderer>();
+}
+
+TEST_F(SceneTest, AParkedSceneHearsNoFingerNorFrameUntilItIsBack) {
+  Enter("playroom");
+  std::vector<std::string> heard;
+  const auto listen = [&](const Object* owner, std::string name) {
+    Interaction().DraggingEvent.Add(
+        Bind(owner, [&heard, name](KivoGesture&) { heard.push_back(name + " drag"); }));
+    FrameHelper::Instance().OnUpdate.Add(
+        Bind(owner, [&heard, name] { heard.push_back(name + " frame"); }));
+  };
+  const Object first, last;
+  listen(&first, "first");
+  listen(&Unit("front_brick"), "brick");
+  listen(&last, "last");
+  const auto dragAndStep = [&] {
+    heard.clear();
+    KivoGesture gesture;
+    Interaction().DraggingEvent(gesture);
+    StepFrames();
+    return std::exchange(heard, {});
+  };
+
+  Enter("attic");
+  EXPECT_THAT(dragAndStep(), ElementsAre("first drag", "last drag", "first frame", "last frame"));
+  Enter("playroom");
+  EXPECT_THAT(dragAndStep(), ElementsAre("first drag", "brick drag", "last drag", "first frame",
+                                         "brick frame", "last frame"));
 }
 
 TEST_F(SceneTest, ChangesRaiseTheirEventsInOrderAndKeepWhatWasBuilt) {

@@ -9,7 +9,8 @@
 namespace {
 
 constexpr const char* kUsage = R"(usage: kivo-bench [--json] [--night] [--screens]
-Plays every location at 1920x1080 while a character is carried, and prints what it costs as JSON.
+Plays every location at 1920x1080 while a character is carried, and the hotel once more at the end
+("revisited"), and prints what it costs as JSON.
   --json     on one line
   --night    plays at night
   --screens  also measures the title and the map

@@ -95,13 +95,18 @@ Json MeasureTour(const TourOptions& options) {
   bench.Do(
       {"tap door/off", "tap ladder/wall", "wait until state ladder hidden", "tap ladder/ladder"});
   locations["hidden_room"] = ToJson(bench.MeasureLocation());
-  bench.Do({"expect scene hidden_room"});
+  bench.Do({"expect scene hidden_room", "tap btn_back", "wait until scene cathedral",
+            "wait until panel KivoInteract", "tap btn_back", "wait until panel Bigmap",
+            "tap building:hotel"});
+  // A location that is parked and brought back costs what it did at first.
+  const Json revisited = {{"hotel", ToJson(bench.MeasureLocation())}};
   const double peakRssMb = PeakRssMb();
 
   Json report = {{"floor_ms", Rounded(bench.FloorMs())},
                  {"first_frame_ms", Rounded(firstFrameMs)},
                  {"peak_rss_mb", Rounded(peakRssMb)},
-                 {"locations", locations}};
+                 {"locations", locations},
+                 {"revisited", revisited}};
   if (options.screens) report["screens"] = screens;
   return report;
 }

@@ -43,6 +43,8 @@ class Stage : public Object {
   std::map<std::string, Vec2> marks;
   // For each finger that is down, the way from it to the point that it brings onto a goal.
   std::map<int, Vec2> carried;
+  // Resident memory in megabytes, as "note memory" found it.
+  std::optional<double> notedMemoryMb;
 
  private:
   Options options_;

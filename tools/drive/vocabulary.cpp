@@ -19,6 +19,7 @@ void AddNodeTargets(Vocabulary&);
 void AddNodeConditions(Vocabulary&);
 void AddGameConditions(Vocabulary&);
 void AddOutputConditions(Vocabulary&);
+void AddMemoryWords(Vocabulary&);
 
 namespace {
 
@@ -39,6 +40,7 @@ Vocabulary Gather() {
   AddNodeConditions(vocabulary);
   AddGameConditions(vocabulary);
   AddOutputConditions(vocabulary);
+  AddMemoryWords(vocabulary);
   return vocabulary;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -16,41 +17,77 @@ class ListenerList {
  public:
   using Listener = Delegate<Signature>;
 
-  void Add(Listener listener) { Edit().push_back(std::move(listener)); }
+  void Add(Listener listener) { Edit().push_back({std::move(listener), nextPlace_++}); }
 
-  // Removes the first equal listener, if there is one.
+  // Removes the first equal listener, if there is one, whether it is set aside or not.
   void Remove(const Listener& listener) {
     auto& list = Edit();
-    if (const auto it = std::ranges::find(list, listener); it != list.end()) list.erase(it);
+    if (const auto it = std::ranges::find(list, listener, &Entry::listener); it != list.end()) {
+      list.erase(it);
+    } else if (const auto away = std::ranges::find(aside_, listener, &Entry::listener);
+               away != aside_.end()) {
+      aside_.erase(away);
+    }
   }
 
-  void Clear() { list_.reset(); }
+  void Clear() {
+    list_.reset();
+    aside_.clear();
+  }
   bool IsEmpty() const {
-    return !list_ || std::ranges::none_of(*list_, [](const Listener& l) { return bool(l); });
+    return !list_ || std::ranges::none_of(*list_, [](const Entry& e) { return bool(e.listener); });
   }
 
   // Visits the listeners as they stand now, whatever the visits add or remove, skipping those
-  // whose owner has ended.
+  // whose owner has ended and those set aside.
   template <class Visit>
   void ForEach(Visit&& visit) const {
     const auto snapshot = list_;
     if (!snapshot) return;
-    for (const Listener& listener : *snapshot) {
-      if (listener) visit(listener);
+    for (const Entry& entry : *snapshot) {
+      if (entry.listener) visit(entry.listener);
     }
   }
 
+  // Keeps the listeners whose owner's id `isAway` picks from being visited, at no cost, until
+  // Recall puts them back in their places.
+  template <class Pick>
+  void SetAside(Pick isAway) {
+    auto& list = Edit();
+    const auto away = std::ranges::stable_partition(
+        list, [&](const Entry& entry) { return !isAway(entry.listener.Owner()); });
+    aside_.insert(aside_.end(), away.begin(), away.end());
+    list.erase(away.begin(), away.end());
+    std::ranges::sort(aside_, {}, &Entry::place);
+  }
+  template <class Pick>
+  void Recall(Pick isBack) {
+    auto& list = Edit();
+    const auto back = std::ranges::stable_partition(
+        aside_, [&](const Entry& entry) { return !isBack(entry.listener.Owner()); });
+    const auto firstBack = list.insert(list.end(), back.begin(), back.end());
+    std::ranges::inplace_merge(list, firstBack, {}, &Entry::place);
+    aside_.erase(back.begin(), back.end());
+  }
+
  private:
-  using List = std::vector<Listener>;
+  struct Entry {
+    Listener listener;
+    std::uint64_t place = 0;  // Listeners are visited in the order of this.
+  };
+  using List = std::vector<Entry>;
 
   List& Edit() {
     if (!list_) list_ = std::make_shared<List>();
     if (list_.use_count() > 1) list_ = std::make_shared<List>(*list_);
-    std::erase_if(*list_, [](const Listener& listener) { return !listener; });
+    std::erase_if(*list_, [](const Entry& entry) { return !entry.listener; });
+    std::erase_if(aside_, [](const Entry& entry) { return !entry.listener; });
     return *list_;
   }
 
   std::shared_ptr<List> list_;
+  List aside_;
+  std::uint64_t nextPlace_ = 0;
 };
 
 // A multicast event. A fault in one listener is reported and the others still run.

@@ -136,6 +136,18 @@ SpriteRef Sprite::Create(TextureRef texture) {
   return Create(std::move(texture), whole);
 }
 
+SpriteRef Sprite::Enlarged(TextureRef texture, float enlargement) {
+  if (!texture) return nullptr;
+  auto sprite = std::make_shared<Sprite>(*Create(std::move(texture)));
+  sprite->size_ *= enlargement;
+  sprite->pivot_ *= enlargement;
+  sprite->visible_ = {Vec2(0), sprite->size_};
+  sprite->whole_->area = sprite->visible_;
+  sprite->whole_->texelsPerColumn = sprite->whole_->texelsPerRow = 1 / enlargement;
+  sprite->pieces_ = {*sprite->whole_};
+  return sprite;
+}
+
 const SpriteRef& Sprite::White() {
   static const SpriteRef white = [] {
     Bitmap bitmap(4, 4);

@@ -28,10 +28,12 @@ class Sprite {
     // The pieces of wide scenery lie each in a place of its own, a plain one as a single column.
     Vec2 texelOrigin{};
     float texelsPerColumn = 1;
+    // Fewer than one for a picture that is kept at less than the size it is shown at.
+    float texelsPerRow = 1;
 
     // Where a point of the frame lies in the texture, from its top left.
     Vec2 Texel(Vec2 point) const {
-      return {texelOrigin.x + point.x * texelsPerColumn, texelOrigin.y - point.y};
+      return {texelOrigin.x + point.x * texelsPerColumn, texelOrigin.y - point.y * texelsPerRow};
     }
   };
 
@@ -47,6 +49,8 @@ class Sprite {
   static SpriteRef Create(TextureRef texture, Rect rect, Vec2 pivot = {0.5f, 0.5f});
   // Over all of such a texture.
   static SpriteRef Create(TextureRef texture);
+  // Over all of such a texture, with a frame `enlargement` times its size in pixels.
+  static SpriteRef Enlarged(TextureRef texture, float enlargement);
   // Plain white, for filling a box with a colour.
   static const SpriteRef& White();
 

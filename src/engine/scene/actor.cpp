@@ -1,5 +1,7 @@
 #include "engine/scene/actor.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -12,22 +14,50 @@ namespace {
 
 struct Actors : std::vector<Handle<Actor>> {};
 
+// The places in Actors of those that were active and enabled when last gathered. Most actors are in
+// parked scenes and hidden panels, and should cost nothing.
+struct Awake {
+  std::vector<std::size_t> places;
+  std::uint64_t changes = ~std::uint64_t{0};
+
+  void GatherIfChanged(const Actors& actors) {
+    if (changes == Component::ActivityChanges()) return;
+    changes = Component::ActivityChanges();
+    places.clear();
+    for (std::size_t i = 0; i < actors.size(); ++i) {
+      if (actors[i] && actors[i]->IsActiveAndEnabled()) places.push_back(i);
+    }
+  }
+};
+
 template <class Visit>
 void ForEachActive(Visit visit) {
-  // By index: a call may create more actors.
+  // By place: a call may create more actors, or wake or stop some, which then join or leave at
+  // once, as long as they come after it.
   const Actors& actors = Immortal<Actors>();
-  for (std::size_t i = 0; i < actors.size(); ++i) {
-    Actor* actor = actors[i].Get();
+  Awake& awake = Immortal<Awake>();
+  std::size_t next = 0;
+  for (std::size_t i = 0;; ++i) {
+    if (awake.changes != Component::ActivityChanges()) {
+      awake.GatherIfChanged(actors);
+      i = std::ranges::lower_bound(awake.places, next) - awake.places.begin();
+    }
+    if (i >= awake.places.size()) return;
+    next = awake.places[i] + 1;
+    Actor* actor = actors[awake.places[i]].Get();
     if (actor && actor->IsActiveAndEnabled()) Guarded([&] { visit(*actor); });
   }
 }
 
 }  // namespace
 
-Actor::Actor() { Immortal<Actors>().emplace_back(this); }
+Actor::Actor() {
+  Immortal<Actors>().emplace_back(this);
+  NoteActivityChange();
+}
 
 void Actor::StartAll() {
-  std::erase(Immortal<Actors>(), nullptr);
+  if (std::erase(Immortal<Actors>(), nullptr) > 0) NoteActivityChange();
   ForEachActive([](Actor& actor) {
     if (!std::exchange(actor.started_, true)) actor.Start();
   });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/object.h"
 
 namespace kivo {
@@ -15,9 +17,11 @@ class Component : public Object {
   Node& GetNode() const { return *node_; }
 
   bool IsEnabled() const { return enabled_; }
-  void SetEnabled(bool enabled) { enabled_ = enabled; }
+  void SetEnabled(bool enabled);
   // Enabled, and on a node that is active in the hierarchy.
   bool IsActiveAndEnabled() const;
+  // Grows whenever some component may have become active and enabled, or stopped being so.
+  static std::uint64_t ActivityChanges() { return activityChanges_; }
 
   // Reads the component's fields from a template ("enabled" is read for it). All nodes and
   // components of the template exist by now, but those later in it are not loaded yet.
@@ -34,8 +38,13 @@ class Component : public Object {
   // A quick dynamic_cast for the draw pass, which asks every component in every frame.
   virtual DrawComponent* AsDrawComponent() { return nullptr; }
 
+ protected:
+  static void NoteActivityChange() { ++activityChanges_; }
+
  private:
   friend class Node;
+
+  static inline std::uint64_t activityChanges_ = 0;
 
   Node* node_ = nullptr;
   bool enabled_ = true;

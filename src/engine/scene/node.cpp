@@ -168,6 +168,7 @@ void Node::RefreshActive() {
   const bool active = active_ && parent_->activeInHierarchy_;
   if (active == activeInHierarchy_) return;
   activeInHierarchy_ = active;
+  Component::NoteActivityChange();
   for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive();
   for (std::size_t i = 0; i < components_.size(); ++i) {
     if (components_[i]->awake_) components_[i]->OnActiveChanged(active);
@@ -176,6 +177,7 @@ void Node::RefreshActive() {
 
 Component& Node::Attach(std::unique_ptr<Component> component) {
   component->node_ = this;
+  Component::NoteActivityChange();
   return *components_.emplace_back(std::move(component));
 }
 

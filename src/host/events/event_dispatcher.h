@@ -47,6 +47,19 @@ class EventDispatcher {
   // Drops every listener.
   virtual void clearEvents();
 
+  // Keeps the listeners of an event whose owner's id `isAway` picks from hearing it, until Recall
+  // puts them back in their places. For an event that they could only ignore for a while.
+  template <class Pick>
+  void SetAside(EventId id, Pick isAway) {
+    listners_[id.value].SetAside(isAway);
+    dataListners_[id.value].SetAside(isAway);
+  }
+  template <class Pick>
+  void Recall(EventId id, Pick isBack) {
+    listners_[id.value].Recall(isBack);
+    dataListners_[id.value].Recall(isBack);
+  }
+
  protected:
   template <class Signature>
   using ListenersById = std::unordered_map<int, ListenerList<Signature>>;

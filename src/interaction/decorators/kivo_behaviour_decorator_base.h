@@ -84,7 +84,7 @@ class KivoBehaviourDecoratorBase : public UnitDecorator, public IKivoBehaviourDe
   // The unit's scene has been shown, and all its units exist: the first time, or each time.
   void OnFirstLoad(auto handler) { OnLoad(Bound(handler), true); }
   void OnEveryLoad(auto handler) { OnLoad(Bound(handler), false); }
-  // Also while the unit's scene is hidden.
+  // Not while the unit's scene is parked, as no finger reaches it then.
   void EveryFrame(auto handler) { OnFrame(Bound(handler)); }
 
   // Hears an event. The handler's parameters are the payload's members, (KivoIndex, bool) for a

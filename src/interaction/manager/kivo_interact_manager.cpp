@@ -111,6 +111,7 @@ void KivoInteractManager::ChangeToScene(int sceneId) {
     if (const Handle<AbsKivoScene> kept = KivoSceneDict.Get(sceneId)) {
       CurScene = kept;
       CurScene->KivoScene().SetParent(&*SceneRoot);
+      SetParked(*CurScene, false);
     } else {
       LoadScene(row);
     }
@@ -124,6 +125,7 @@ void KivoInteractManager::ParkCurScene(int nextSceneId) {
   root.SetLocalPosition(OriginSceneOffset);
   root.SetParent(&*HideSceneRoot);
   Events().dispatch(EGameEvent::ON_SCENE_START_TO_HIDE, DKValue{CurScene->SceneId(), nextSceneId});
+  SetParked(*CurScene, true);
 }
 
 void KivoInteractManager::LoadScene(const kivoSceneItem& row) {

@@ -108,6 +108,8 @@ class KivoInteractManager final : public EffectClones, public Singleton<KivoInte
   void LoadSaveProfile();
   void LoadScene(const kivoSceneItem& row);
   void ParkCurScene(int nextSceneId);
+  // Whether the behaviours of the scene's units hear fingers and frames.
+  void SetParked(AbsKivoScene& scene, bool parked);
   int TopOrder() const override;
 
   void OnChangeSceneHandle(int sceneId);

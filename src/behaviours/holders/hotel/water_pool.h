@@ -17,7 +17,11 @@ class KivoHolderWaterpool final : public KivoHolderAreaDropper {
   using KivoHolderAreaDropper::KivoHolderAreaDropper;
   void SetUp() override;
 
-  void StateReset() override { ifHangUp = true; }
+  // Falls silent at once: the hotel is parked before the next frame.
+  void StateReset() override {
+    ifHangUp = true;
+    FollowCameraWithSound();
+  }
 
  private:
   void FollowCameraWithSound();

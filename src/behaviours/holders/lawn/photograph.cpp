@@ -23,19 +23,27 @@ SpriteRef MiddleSquareOf(TextureRef picture) {
   return Sprite::Create(std::move(picture), {margin, margin + Holder::CaptureSize});
 }
 
-// A print shows its picture at about a quarter of the size, where a sharp one would lose whole
-// outlines between the pixels that are sampled.
-void Soften(Bitmap& picture) {
-  constexpr int kReach = 2;
-  for (int y = 0; y + kReach < picture.height; ++y) {
-    for (int x = 0; x + kReach < picture.width; ++x) {
-      for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
-        const auto at = [&](int dx, int dy) { return picture.At(x + dx, y + dy).*channel; };
-        const int sum = at(0, 0) + at(kReach, 0) + at(0, kReach) + at(kReach, kReach);
-        picture.At(x, y).*channel = static_cast<std::uint8_t>(sum / 4);
+// A print shows its picture at about a quarter of the size, so it keeps it at that size: each of
+// its pixels is the mean of a square of the camera's, which loses no outline between the pixels
+// that are sampled, and a print costs a sixteenth of the memory.
+constexpr int kShrink = 4;
+
+Bitmap Shrunk(const Bitmap& picture) {
+  Bitmap small(picture.width / kShrink, picture.height / kShrink);
+  for (int y = 0; y < small.height; ++y) {
+    for (int x = 0; x < small.width; ++x) {
+      for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
+        int sum = 0;
+        for (int dy = 0; dy < kShrink; ++dy) {
+          for (int dx = 0; dx < kShrink; ++dx) {
+            sum += picture.At(x * kShrink + dx, y * kShrink + dy).*channel;
+          }
+        }
+        small.At(x, y).*channel = static_cast<std::uint8_t>(sum / (kShrink * kShrink));
       }
     }
   }
+  return small;
 }
 
 }  // namespace
@@ -61,10 +69,11 @@ Routine KivoHolderPhotograph::TakePicture() {
   co_await EndOfFrame();
   PlaySound(kShutterSound);
   camPhoto->Render();
-  const glm::ivec2 pixels(RenderTexSize);
-  const TextureRef texture = camPhoto->TargetTexture()->ReadPixels(0, 0, pixels.x, pixels.y);
-  Soften(texture->Edit());
-  const SpriteRef capture = MiddleSquareOf(texture);
+  const glm::ivec2 square(CaptureSize);
+  const int left = static_cast<int>(RenderTexSize.x - CaptureSize.x) / 2;
+  const TextureRef picture = camPhoto->TargetTexture()->ReadPixels(left, 0, square.x, square.y);
+  const TextureRef texture = Texture::FromBitmap(Shrunk(picture->Edit()));
+  const SpriteRef capture = Sprite::Enlarged(texture, kShrink);
 
   Events().dispatch(HVGameEvent::TRIGGER_PHOTOGRAPH);
   IKivoUnit& print = KivoInteractUtils::SpawnUnit(PHOTO_UNIT_ID, *UnitInScene());
