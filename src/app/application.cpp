@@ -24,6 +24,7 @@
 #include "platform/graphics/ttf_glyph_source.h"
 #include "platform/heap.h"
 #include "platform/openal_output.h"
+#include "platform/stop_signals.h"
 #include "platform/system.h"
 #include "platform/window/game_window.h"
 
@@ -73,6 +74,7 @@ struct Application::Platform : Object {
       Screen::FitToWindow(size->x, size->y);
       offscreen.emplace(*size);
     } else {
+      CatchStopSignals();
       window.emplace(size, options.fullscreen);
       FrameLoop::On(FrameLoop::Phase::Draw).Add(Bind(this, [this] { window->Show(); }));
       AudioOutput::Install(OpenSoundDevice());
@@ -124,7 +126,8 @@ void Application::Run() {
 }
 
 bool Application::HasQuit() const {
-  return Device::Current().quitRequested || (platform_->window && platform_->window->IsClosed());
+  return Device::Current().quitRequested || CaughtStopSignal() != 0 ||
+         (platform_->window && platform_->window->IsClosed());
 }
 
 void Application::Draw() { DrawScreen(); }
