@@ -44,7 +44,11 @@ std::filesystem::path DefaultDataDir() {
 }
 
 std::filesystem::path DefaultContentDir() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content";
+  const std::filesystem::path program =
+      std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  std::error_code ignored;
+  if (std::filesystem::exists(program / "content", ignored)) return program / "content";
+  return (program / KIVO_INSTALLED_DATA / "content").lexically_normal();
 }
 
 std::optional<Options> ParseOptions(int argc, const char* const* argv) {
