@@ -232,4 +232,6 @@ game=''
 note "seed $seed: ENDED BY ITSELF after $(played) s: $(ended_by $status)"
 note "seed $seed: last actions: $(tail -5 "$actions" | tr '\n' ';')"
 tail -20 "$log" >>"$out/summary"
+# The signals that came, and which thread ended the process, if strace watched.
+[[ ! -e $out/trace ]] || grep -v SIGCHLD "$out/trace" | tail -20 >>"$out/summary"
 exit 1
