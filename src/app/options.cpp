@@ -61,10 +61,11 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
   app.set_version_flag("--version", "kivo " KIVO_VERSION);
   app.add_option("--data-dir", options.dataDir, "Where progress is saved ($XDG_DATA_HOME/kivo)")
       ->type_name("DIR");
-  app.add_option("--content", options.contentDir, "The compiled content (beside the program)")
+  app.add_option("--content", options.contentDir,
+                 "The compiled content (beside the program, or where it is installed)")
       ->type_name("DIR");
   app.add_option("--settings", options.settingsFile,
-                 "The settings (settings.conf beside the program)")
+                 "The settings (settings.conf beside the content)")
       ->type_name("FILE");
   app.add_option("--size", size, "The window's size in pixels")->type_name("WxH");
   app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
