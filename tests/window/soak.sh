@@ -6,8 +6,8 @@
 # taken away and given back, the window unmapped and mapped again, and resized to shapes from 20:9
 # to 9:16. Whatever ends the game, OUT (a new folder by default) keeps its exit status or signal,
 # its stderr with the log (game.log), each action with the second it began (actions), the data
-# folder, and a line in summary. Under strace, which is used when present, OUT/trace also shows
-# every signal that reached the game and how it ended. Exits 0 when the game was still playing when
+# folder, and a line in summary. Under strace, which is used when present and the build is not
+# sanitized, OUT/trace also shows every signal that reached the game and how it ended. Exits 0 when the game was still playing when
 # the time was up and then ended cleanly on the close.
 #
 #     tests/window/soak.sh build/kivo build/tests/window/close_window 3600 7
@@ -189,7 +189,8 @@ start=${starts[$((seed % 3))]}
 
 command=("$kivo" --data-dir "$out/data" --size ${width}x$height --lang en --log)
 [[ ! ${KIVO_CONTENT:-} ]] || command+=(--content "$KIVO_CONTENT")
-if command -v strace >/dev/null; then
+# The leak checker of a sanitized build cannot work under strace.
+if command -v strace >/dev/null && ! ldd "$kivo" | grep -q libasan; then
   command=(strace -f -qq -o "$out/trace" --seccomp-bpf -e trace=exit_group,kill,tgkill,tkill
     -e signal=all "${command[@]}")
 fi
