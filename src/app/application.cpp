@@ -24,6 +24,7 @@
 #include "platform/graphics/ttf_glyph_source.h"
 #include "platform/heap.h"
 #include "platform/openal_output.h"
+#include "platform/stop_signals.h"
 #include "platform/system.h"
 #include "platform/window/game_window.h"
 #include "platform/window/letterbox.h"
@@ -75,6 +76,7 @@ struct Application::Platform : Object {
       // What a window of that size would show inside its bars.
       offscreen.emplace(glm::ivec2(Letterbox(Screen::Size(), *size).size));
     } else {
+      CatchStopSignals();
       window.emplace(size, options.fullscreen);
       FrameLoop::On(FrameLoop::Phase::Draw).Add(Bind(this, [this] { window->Show(); }));
       AudioOutput::Install(OpenSoundDevice());
@@ -126,7 +128,8 @@ void Application::Run() {
 }
 
 bool Application::HasQuit() const {
-  return Device::Current().quitRequested || (platform_->window && platform_->window->IsClosed());
+  return Device::Current().quitRequested || CaughtStopSignal() != 0 ||
+         (platform_->window && platform_->window->IsClosed());
 }
 
 void Application::Draw() { DrawScreen(); }

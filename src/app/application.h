@@ -28,7 +28,7 @@ class Application {
   // Runs frames until the window is closed or the game quits.
   void Run();
 
-  // Whether the window was closed or the game asked to quit.
+  // Whether the window was closed, a stop signal came, or the game asked to quit.
   bool HasQuit() const;
 
   // Draws the scene as it stands and waits until the picture is finished. Headless, the first

@@ -5,6 +5,7 @@
 
 #include "app/application.h"
 #include "app/options.h"
+#include "platform/stop_signals.h"
 
 int main(int argc, char** argv) {
   try {
@@ -13,9 +14,10 @@ int main(int argc, char** argv) {
       application.StartGame();
       application.Run();
     }
-    return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     fmt::print(stderr, "kivo: {}\n", error.what());
     return EXIT_FAILURE;
   }
+  if (const int signal = kivo::CaughtStopSignal()) kivo::EndByStopSignal(signal);
+  return EXIT_SUCCESS;
 }

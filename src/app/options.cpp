@@ -63,7 +63,11 @@ std::filesystem::path DefaultDataDir() {
 }
 
 std::filesystem::path DefaultContentDir() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content";
+  const std::filesystem::path program =
+      std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  std::error_code ignored;
+  if (std::filesystem::exists(program / "content", ignored)) return program / "content";
+  return (program / KIVO_INSTALLED_DATA / "content").lexically_normal();
 }
 
 std::optional<Options> ParseOptions(int argc, const char* const* argv) {
@@ -76,10 +80,11 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
   app.set_version_flag("--version", "kivo " KIVO_VERSION);
   app.add_option("--data-dir", options.dataDir, "Where progress is saved ($XDG_DATA_HOME/kivo)")
       ->type_name("DIR");
-  app.add_option("--content", options.contentDir, "The compiled content (beside the program)")
+  app.add_option("--content", options.contentDir,
+                 "The compiled content (beside the program, or where it is installed)")
       ->type_name("DIR");
   app.add_option("--settings", options.settingsFile,
-                 "The settings (settings.conf beside the program)")
+                 "The settings (settings.conf beside the content)")
       ->type_name("FILE");
   app.add_option("--size", size, "The window's size in pixels")->type_name("WxH");
   app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");

@@ -35,7 +35,8 @@ std::optional<WindowSize> ParseWindowSize(std::string_view text);
 // folder.
 std::filesystem::path DefaultDataDir();
 
-// The folder "content" beside the running program.
+// The folder "content" beside the running program, as in the build folder; else the one that the
+// installation keeps with its other data.
 std::filesystem::path DefaultContentDir();
 
 // Reads kivo's command line. Gives nothing after answering --help or --version on stdout, and

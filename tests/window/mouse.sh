@@ -59,14 +59,8 @@ drag_somewhere() {
 }
 
 touch "$log"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-xvfb=$!
-repeat_until "the display's start" '[[ -s $work/display ]]' true
-DISPLAY=:$(<"$work/display")
-export DISPLAY SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null
-# SDL never shuts the system's message bus library down, which a sanitized build takes for a leak.
-echo 'leak:libdbus-1.so' >"$work/leaks"
-export LSAN_OPTIONS=suppressions=$work/leaks
+source "$(dirname "$0")/display.sh"
+open_display "$work"
 
 # A player who has seen the intro, which would take ten seconds and needs no mouse.
 saved=$(dirname "$0")/../play/saves/full_bag/Player.dat

@@ -36,10 +36,11 @@ const char* VisibleDrivers() {
 GlContext::GlContext(Mode mode, std::optional<glm::ivec2> size) {
   if (mode == Mode::Offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   } else {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, VisibleDrivers());
   }
+  // SDL would turn SIGINT and SIGTERM into a quit that looks like any other; the game catches them.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
