@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/core/signal.h"
 #include "support/frames.h"
 
 namespace kivo {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -13,6 +18,14 @@ struct Counter : Object {
   int calls = 0;
   void Count() { ++calls; }
   void CountTen() { calls += 10; }
+};
+
+std::vector<std::string> heard;
+
+struct Named : Object {
+  explicit Named(std::string name) : name(std::move(name)) {}
+  std::string name;
+  void Say() { heard.push_back(name); }
 };
 
 TEST(Handle, ReachesADisposedObjectUntilTheFrameEndsAndNeverItsSuccessor) {
@@ -57,6 +70,34 @@ TEST(Signal, WalksASnapshotPastFaultsAndEndedOwners) {
   EXPECT_EQ(removed.calls, 1);
   EXPECT_EQ(added.calls, 0);
   EXPECT_EQ(retired.calls, 0);
+}
+
+// What is added, removed or ended while some are set aside leaves the same order as in a list that
+// never set them aside.
+TEST(Signal, ListenersSetAsideComeBackInTheirPlaces) {
+  Named away("away"), stays("stays"), removed("removed"), ended("ended"), added("added");
+  Signal<> parked, never;
+  const auto listen = [&](Named& owner) {
+    for (Signal<>* signal : {&parked, &never}) signal->Add(Bind(&owner, &Named::Say));
+  };
+  const auto hear = [](const Signal<>& signal) {
+    signal();
+    return std::exchange(heard, {});
+  };
+  const auto isAway = [&](ObjectId id) {
+    return id == away.Id() || id == removed.Id() || id == ended.Id();
+  };
+  for (Named* owner : {&away, &stays, &removed, &ended}) listen(*owner);
+
+  parked.SetAside(isAway);
+  listen(added);
+  listen(away);
+  for (Signal<>* signal : {&parked, &never}) signal->Remove(Bind(&removed, &Named::Say));
+  ended.Retire();
+  EXPECT_THAT(hear(parked), ElementsAre("stays", "added", "away"));
+  parked.Recall(isAway);
+  EXPECT_THAT(hear(never), ElementsAre("away", "stays", "added", "away"));
+  EXPECT_THAT(hear(parked), ElementsAre("away", "stays", "added", "away"));
 }
 
 }  // namespace

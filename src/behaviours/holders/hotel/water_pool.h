@@ -17,7 +17,8 @@ class KivoHolderWaterpool final : public KivoHolderAreaDropper {
   using KivoHolderAreaDropper::KivoHolderAreaDropper;
   void SetUp() override;
 
-  // Falls silent at once: the hotel is parked before the next frame.
+  // Falls silent at once, not at the next step of its volume: the hotel may be parked before that,
+  // and a parked location takes no steps.
   void StateReset() override {
     ifHangUp = true;
     FollowCameraWithSound();
