@@ -1,8 +1,8 @@
 #!/bin/bash
 # install.sh BUILD: installs the build into a prefix of its own, as a packager would; checks that
 # the tree is laid out as desktops expect and that its desktop file and metadata are valid; then
-# starts the installed game from another folder, by its name as the desktop file does, in a window of
-# a display of its own, until it shows its title.
+# starts the installed game from another folder, by its name as the desktop file does, in a window
+# of a display of its own, until it shows its title.
 set -euo pipefail
 
 readonly build=$1
@@ -40,13 +40,14 @@ grep -q -x "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "the desk
 desktop=$(desktop-file-validate "$prefix/share/applications/$id.desktop" 2>&1) ||
   fail "the desktop file is not valid: $desktop"
 [[ ! $desktop ]] || fail "the desktop file has faults: $desktop"
-# Every issue counts, down to the pedantic hints, of the file alone and of the tree around it.
+# Every issue counts, down to the pedantic hints, of the file alone and of the tree around it (which
+# indents them).
 metadata=$(appstreamcli validate --pedantic --explain --no-net \
   "$prefix/share/metainfo/$id.metainfo.xml" 2>&1) || fail "the metadata is not valid: $metadata"
-if grep -q -E '^[EWIP]: ' <<<"$metadata"; then fail "the metadata has issues: $metadata"; fi
+if grep -q -E '^ *[EWIP]: ' <<<"$metadata"; then fail "the metadata has issues: $metadata"; fi
 metadata=$(appstreamcli validate-tree --pedantic --explain --no-net "$prefix" 2>&1) ||
   fail "the metadata is not valid: $metadata"
-if grep -q -E '^[EWIP]: ' <<<"$metadata"; then fail "the metadata has issues: $metadata"; fi
+if grep -q -E '^ *[EWIP]: ' <<<"$metadata"; then fail "the metadata has issues: $metadata"; fi
 
 # A player who has agreed to the privacy terms, and whose home is somewhere else.
 export HOME=$work/home
@@ -67,8 +68,9 @@ done
 window=$(xdotool search --onlyvisible --name '^Kivo$' | head -1)
 class=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/$id.desktop")
 [[ $class ]] || fail "the desktop file names no window class"
-xprop -id "$window" WM_CLASS | grep -q -F "\"$class\"" ||
-  fail "the game's window is not of the class that the desktop file names: $(xprop -id "$window" WM_CLASS)"
+classes=$(xprop -id "$window" WM_CLASS)
+grep -q -F "\"$class\"" <<<"$classes" ||
+  fail "the desktop file names the window class $class, where the game's is $classes"
 kill -TERM "$game"
 status=0
 wait "$game" || status=$?
