@@ -1,18 +1,19 @@
 #!/bin/bash
 # install.sh BUILD: installs the build into a prefix of its own, as a packager would; checks that
 # the tree is laid out as desktops expect and that its desktop file and metadata are valid; then
-# starts the installed game from another folder, by its name as the desktop file does, until it
-# shows its title.
+# starts the installed game from another folder, by its name as the desktop file does, in a window
+# of a display of its own, until it shows its title.
 set -euo pipefail
 
 readonly build=$1
 readonly patience=180 # Seconds for the title to show.
 work=$(mktemp -d)
 readonly work prefix=$work/prefix log=$work/log
-game=''
+xvfb='' game=''
 
 clean_up() {
   if [[ $game ]]; then kill -KILL "$game" 2>/dev/null || true; fi
+  if [[ $xvfb ]]; then kill "$xvfb" 2>/dev/null || true; fi
   wait
   rm -rf "$work"
 }
@@ -39,18 +40,23 @@ grep -q -x "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "the desk
 desktop=$(desktop-file-validate "$prefix/share/applications/$id.desktop" 2>&1) ||
   fail "the desktop file is not valid: $desktop"
 [[ ! $desktop ]] || fail "the desktop file has faults: $desktop"
-# Every issue counts, down to the pedantic hints.
+# Every issue counts, down to the pedantic hints, of the file alone and of the tree around it (which
+# indents them).
+metadata=$(appstreamcli validate --pedantic --explain --no-net \
+  "$prefix/share/metainfo/$id.metainfo.xml" 2>&1) || fail "the metadata is not valid: $metadata"
+if grep -q -E '^ *[EWIP]: ' <<<"$metadata"; then fail "the metadata has issues: $metadata"; fi
 metadata=$(appstreamcli validate-tree --pedantic --explain --no-net "$prefix" 2>&1) ||
   fail "the metadata is not valid: $metadata"
-if grep -q -E '^[EWIP]: ' <<<"$metadata"; then fail "the metadata has issues: $metadata"; fi
+if grep -q -E '^ *[EWIP]: ' <<<"$metadata"; then fail "the metadata has issues: $metadata"; fi
 
 # A player who has agreed to the privacy terms, and whose home is somewhere else.
 export HOME=$work/home
 mkdir -p "$HOME/.local/share/kivo" "$work/elsewhere"
 touch "$HOME/.local/share/kivo/privacy_accepted"
+source "$(dirname "$0")/../window/display.sh"
+open_display "$work"
 cd "$work/elsewhere"
-SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null PATH=$prefix/bin:$PATH kivo --size 320x180 \
-  --lang en --log 2>"$log" &
+PATH=$prefix/bin:$PATH kivo --size 320x180 --lang en --log 2>"$log" &
 game=$!
 deadline=$((SECONDS + patience))
 until grep -q -F "show panel Init" "$log"; do
@@ -58,6 +64,13 @@ until grep -q -F "show panel Init" "$log"; do
   kill -0 "$game" 2>/dev/null || { cat "$log" >&2 && fail "the installed game ended"; }
   sleep 0.2
 done
+# A desktop knows the window for the game's by the class that the desktop file names.
+window=$(xdotool search --onlyvisible --name '^Kivo$' | head -1)
+class=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/$id.desktop")
+[[ $class ]] || fail "the desktop file names no window class"
+classes=$(xprop -id "$window" WM_CLASS)
+grep -q -F "\"$class\"" <<<"$classes" ||
+  fail "the desktop file names the window class $class, where the game's is $classes"
 kill -TERM "$game"
 status=0
 wait "$game" || status=$?

@@ -1,7 +1,7 @@
 #!/bin/bash
 # stop.sh KIVO: a game in a real window that is sent SIGTERM or SIGINT ends as if its window were
 # closed, then says which signal ended it and ends by that signal, so that whoever started it sees
-# why it ended.
+# why it ended. A signal that the game was started ignoring stays ignored.
 set -euo pipefail
 set -m # So that a game started in the background does not ignore SIGINT.
 
@@ -28,22 +28,43 @@ fail() {
 source "$(dirname "$0")/display.sh"
 open_display "$work"
 
-for signal in TERM INT; do
-  mkdir "$work/$signal"
-  "$kivo" --data-dir "$work/$signal" --size 320x180 --lang en 2>"$work/stderr" &
+# start_game NAME [IGNORED]: starts the game with a data folder of its own, ignoring the signal
+# IGNORED, and waits for its window.
+start_game() {
+  mkdir "$work/$1"
+  (
+    [[ ! ${2:-} ]] || trap '' "$2"
+    exec "$kivo" --data-dir "$work/$1" --size 320x180 --lang en 2>"$work/stderr"
+  ) &
   game=$!
-  deadline=$((SECONDS + patience))
+  local deadline=$((SECONDS + patience))
   until xdotool search --onlyvisible --name '^Kivo$' >/dev/null 2>&1; do
     ((SECONDS < deadline)) || fail "no window opened"
     kill -0 "$game" 2>/dev/null || fail "the game ended before its window opened"
     sleep 0.2
   done
+}
 
-  kill -"$signal" "$game"
+# stop_game SIGNAL: sends it, and sees the game end by it and say so.
+stop_game() {
+  kill -"$1" "$game"
   status=0
   wait "$game" || status=$?
   game=''
-  ((status == 128 + $(kill -l "$signal"))) || fail "SIG$signal ended the game with status $status"
-  grep -q -x -F "kivo: ended by SIG$signal" "$work/stderr" || fail "SIG$signal went unreported"
+  ((status == 128 + $(kill -l "$1"))) || fail "SIG$1 ended the game with status $status"
+  grep -q -x -F "kivo: ended by SIG$1" "$work/stderr" || fail "SIG$1 went unreported"
+}
+
+for signal in TERM INT; do
+  start_game "$signal"
+  stop_game "$signal"
   echo "SIG$signal ended the game, and it said so"
 done
+
+# As for a game that a script starts in the background, where SIGINT is meant for the script.
+start_game ignoring INT
+kill -INT "$game"
+sleep 2 # Over a hundred frames.
+kill -0 "$game" 2>/dev/null || fail "SIGINT ended the game that was started ignoring it"
+stop_game TERM
+echo "SIGINT left the game that ignored it playing"
