@@ -9,14 +9,7 @@ readonly build=$1
 readonly patience=180 # Seconds for the title to show.
 work=$(mktemp -d)
 readonly work prefix=$work/prefix log=$work/log
-xvfb='' game=''
-
-clean_up() {
-  if [[ $game ]]; then kill -KILL "$game" 2>/dev/null || true; fi
-  if [[ $xvfb ]]; then kill "$xvfb" 2>/dev/null || true; fi
-  wait
-  rm -rf "$work"
-}
+source "$(dirname "$0")/../window/display.sh"
 trap clean_up EXIT
 
 fail() {
@@ -53,7 +46,6 @@ if grep -q -E '^ *[EWIP]: ' <<<"$metadata"; then fail "the metadata has issues: 
 export HOME=$work/home
 mkdir -p "$HOME/.local/share/kivo" "$work/elsewhere"
 touch "$HOME/.local/share/kivo/privacy_accepted"
-source "$(dirname "$0")/../window/display.sh"
 open_display "$work"
 cd "$work/elsewhere"
 PATH=$prefix/bin:$PATH kivo --size 320x180 --lang en --log 2>"$log" &

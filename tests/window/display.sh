@@ -1,5 +1,17 @@
-# Sourced by the scripts of this folder. open_display FOLDER [WxH] starts an X display of its own,
-# keeps its process id in $xvfb, and sets the environment so that the game shows its window there.
+# Sourced by the scripts that play a real window, which keep their files in $work and the game's
+# process id in $game.
+xvfb='' game=''
+
+# Ends the game and the display, and removes $work: for `trap clean_up EXIT`.
+clean_up() {
+  if [[ $game ]]; then kill -KILL "$game" 2>/dev/null || true; fi
+  if [[ $xvfb ]]; then kill "$xvfb" 2>/dev/null || true; fi
+  wait
+  rm -rf "$work"
+}
+
+# open_display FOLDER [WxH] starts an X display of its own, keeps its process id in $xvfb, and sets
+# the environment so that the game shows its window there.
 open_display() {
   local folder=$1 deadline=$((SECONDS + 60))
   Xvfb -displayfd 3 -screen 0 "${2:-800x600}x24" -nolisten tcp -noreset 3>"$folder/display" \

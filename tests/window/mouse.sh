@@ -10,14 +10,7 @@ readonly kivo=$1 close_window=$2
 readonly patience=180 # Seconds for any one step.
 work=$(mktemp -d)
 readonly work log=$work/log
-xvfb='' game=''
-
-clean_up() {
-  if [[ $game ]]; then kill -KILL "$game" 2>/dev/null || true; fi
-  if [[ $xvfb ]]; then kill "$xvfb" 2>/dev/null || true; fi
-  wait
-  rm -rf "$work"
-}
+source "$(dirname "$0")/display.sh"
 trap clean_up EXIT
 
 fail() {
@@ -59,7 +52,6 @@ drag_somewhere() {
 }
 
 touch "$log"
-source "$(dirname "$0")/display.sh"
 open_display "$work"
 
 # A player who has seen the intro, which would take ten seconds and needs no mouse.

@@ -23,8 +23,10 @@ readonly saves=$(dirname "$0")/../play/saves
 mkdir -p "$out/data"
 : >"$log"
 : >"$actions"
-xvfb='' game='' other='' window='' started=0
+source "$(dirname "$0")/display.sh"
+other='' window='' started=0
 
+# Its own: the data folder in $out is what the soak leaves behind.
 clean_up() {
   [[ ! $other ]] || kill "$other" 2>/dev/null
   [[ ! $game ]] || kill -KILL "$game" 2>/dev/null
@@ -170,7 +172,6 @@ ended_by() {
 }
 
 RANDOM=$seed
-source "$(dirname "$0")/display.sh"
 open_display "$out" 2000x2000 || exit 1
 export ASAN_OPTIONS=${ASAN_OPTIONS:-intercept_tls_get_addr=0}
 root=$(xdotool search --maxdepth 0 --name '' 2>/dev/null | head -1)

@@ -9,14 +9,7 @@ readonly kivo=$1
 readonly patience=180 # Seconds for the window to open.
 work=$(mktemp -d)
 readonly work
-xvfb='' game=''
-
-clean_up() {
-  if [[ $game ]]; then kill -KILL "$game" 2>/dev/null || true; fi
-  if [[ $xvfb ]]; then kill "$xvfb" 2>/dev/null || true; fi
-  wait
-  rm -rf "$work"
-}
+source "$(dirname "$0")/display.sh"
 trap clean_up EXIT
 
 fail() {
@@ -25,7 +18,6 @@ fail() {
   exit 1
 }
 
-source "$(dirname "$0")/display.sh"
 open_display "$work"
 
 # start_game NAME [IGNORED]: starts the game with a data folder of its own, ignoring the signal
