@@ -7,8 +7,8 @@
 # to 9:16. Whatever ends the game, OUT (a new folder by default) keeps its exit status or signal,
 # its stderr with the log (game.log), each action with the second it began (actions), the data
 # folder, and a line in summary. Under strace, which is used when present and the build is not
-# sanitized, OUT/trace also shows every signal that reached the game and how it ended. Exits 0 when the game was still playing when
-# the time was up and then ended cleanly on the close.
+# sanitized, OUT/trace also shows every signal that reached the game and how it ended. Exits 0 when
+# the game was still playing when the time was up and then ended cleanly on the close.
 #
 #     tests/window/soak.sh build/kivo build/tests/window/close_window 3600 7
 #
