@@ -92,7 +92,8 @@ TEST_F(DrawListTest, LeavesOutOrCutsDownWhatALargeSolidCoverHides) {
 
   list.Cover({{50, 550}, {350, 850}}, {});  // Too small to look under.
   EXPECT_EQ(drawn().size(), 3u);
-  list.Cover({{-500, 479}, {1100, 1200}}, {});
+  // As a camera that fills the screen clips it.
+  list.Cover({{-500, 479}, {1100, 1200}}, {.clip = Rect{{0, 0}, {1920, 1080}}});
   Add(1, {{-500, 479}, {1100, 1200}}, Shading::Solid, 4);
 
   const std::vector<std::pair<int, Rect>> expected{

@@ -116,7 +116,8 @@ void DrawList::Cover(const Rect& box, const BatchState& state) {
   const Rect view{Vec2(0), size};
   if (state.stencil != Stencil::None) return;
   if (!Encloses(seen, view)) {
-    if (AreaOf(Intersection(seen, view)) >= kLargeCover * AreaOf(view)) HideUnder(seen);
+    const Rect seenInView = Intersection(seen, view);
+    if (AreaOf(seenInView) >= kLargeCover * AreaOf(view)) HideUnder(seenInView);
     return;
   }
   covered_.insert(covered_.end(), textures_.begin(), textures_.end());
@@ -144,8 +145,13 @@ std::size_t DrawList::BatchFor(Texture& texture, BatchState state, bool large,
 
 void DrawList::HideUnder(const Rect& box) {
   // An edge may be filtered with what lies beyond it, so only whole pixels well within count.
-  const Rect cover{glm::ceil(box.min + 1.f), glm::floor(box.max - 1.f)};
+  Rect cover{glm::ceil(box.min + 1.f), glm::floor(box.max - 1.f)};
   if (!HasArea(cover)) return;
+  // Nothing is drawn beyond the view, so an edge there needs no margin.
+  for (const int axis : {0, 1}) {
+    if (box.min[axis] <= 0) cover.min[axis] = -kScrollingReach;
+    if (box.max[axis] >= size[axis]) cover.max[axis] = size[axis] + kScrollingReach;
+  }
   renumbered_.resize(std::max(renumbered_.size(), batchCount_));
   std::size_t kept = 0;
   for (std::size_t i = 0; i < batchCount_; ++i) {
