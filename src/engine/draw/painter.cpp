@@ -23,10 +23,15 @@ void Painter::DrawPart(const Sprite& sprite, const Rect& part, const Rect& box,
   const Affine toView = worldToView_ * toWorld * toBox;
 
   const bool turned = toView.x.y != 0 || toView.y.x != 0;
-  if (!turned && sprite.IsOpaque() && ToPixel(color * tint_) == kWhite) {
-    const Rect area = Intersection(sprite.Visible(), part);
+  // The opaque pieces of a large solid box are drawn solid together, however small each is.
+  float solidArea = 0;
+  if (!turned && sprite.Solid() && ToPixel(color * tint_) == kWhite) {
+    const Rect area = Intersection(*sprite.Solid(), part);
     const Vec2 from = toView * area.min, to = toView * area.max;
-    list_.Cover({glm::min(from, to), glm::max(from, to)}, state_);
+    const Rect cover{glm::min(from, to), glm::max(from, to)};
+    const Rect seen = Intersection(cover, {Vec2(0), list_.size});
+    if (HasArea(seen)) solidArea = seen.Size().x * seen.Size().y;
+    list_.Cover(cover, state_);
   }
 
   // Turned pieces would leave pinholes where the corner of one meets the side of another.
@@ -41,7 +46,7 @@ void Painter::DrawPart(const Sprite& sprite, const Rect& part, const Rect& box,
     const auto [left, right] =
         std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
     if (emitted && (right < 0 || left > list_.size.x)) continue;
-    Emit(sprite, piece, corners, color);
+    Emit(sprite, piece, corners, color, piece.opaque ? solidArea : 0);
     emitted = true;
   }
 }
@@ -56,7 +61,7 @@ void Painter::DrawQuad(const Sprite& sprite, const Rect& part, const std::array<
 }
 
 void Painter::Emit(const Sprite& sprite, const Sprite::Piece& piece,
-                   const std::array<Vec2, 4>& inView, Color color) {
+                   const std::array<Vec2, 4>& inView, Color color, float wholeArea) {
   const Pixel pixel = ToPixel(color * tint_);
 
   BatchState state = state_;
@@ -69,7 +74,7 @@ void Painter::Emit(const Sprite& sprite, const Sprite::Piece& piece,
   const std::array<Vec2, 4> inFrame = Corners(piece.area);
   Quad quad;
   for (int i = 0; i < 4; ++i) quad[i] = {inView[i], piece.Texel(inFrame[i]), pixel};
-  list_.Add(sprite.GetTexture(), state, quad);
+  list_.Add(sprite.GetTexture(), state, quad, wholeArea);
 }
 
 }  // namespace kivo

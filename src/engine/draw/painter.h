@@ -28,7 +28,7 @@ class Painter {
 
  private:
   void Emit(const Sprite& sprite, const Sprite::Piece& piece, const std::array<Vec2, 4>& inView,
-            Color color);
+            Color color, float wholeArea = 0);
 
   DrawList& list_;
   Affine worldToView_;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <map>
+#include <span>
 
 #include "engine/core/immortal.h"
+#include "engine/draw/pass/boxes.h"
 #include "engine/resources/fields.h"
 #include "engine/resources/resources.h"
 
@@ -90,7 +92,38 @@ class SpriteIndex {
       sprite->pieces_.push_back({sprite->visible_, sprite->opaque_, origin});
     }
     std::ranges::stable_partition(sprite->pieces_, &Sprite::Piece::opaque);
+    sprite->solid_ = SolidBoxOf(*sprite);
     return sprite;
+  }
+
+  // Wide scenery that is opaque but for its rim is kept in many opaque pieces, and some that are
+  // not. The box is the bounds of the opaque ones, cut clear of each other piece so that it loses
+  // the least.
+  static std::optional<Rect> SolidBoxOf(const Sprite& sprite) {
+    if (sprite.opaque_) return sprite.visible_;
+    const auto areaOf = [](const Rect& box) {
+      return HasArea(box) ? double(box.Size().x) * box.Size().y : 0.0;
+    };
+    const auto firstMixed = std::ranges::find(sprite.pieces_, false, &Sprite::Piece::opaque);
+    const std::span opaque(sprite.pieces_.begin(), firstMixed);
+    if (opaque.empty()) return std::nullopt;
+    Rect box = opaque.front().area;
+    for (const Sprite::Piece& piece : opaque) {
+      box = {glm::min(box.min, piece.area.min), glm::max(box.max, piece.area.max)};
+    }
+    for (const Sprite::Piece& mixed : std::span(firstMixed, sprite.pieces_.end())) {
+      const Rect& cut = mixed.area;
+      if (!HasArea(Intersection(box, cut))) continue;
+      const std::array<Rect, 4> choices{
+          Rect{box.min, {cut.min.x, box.max.y}}, Rect{{cut.max.x, box.min.y}, box.max},
+          Rect{box.min, {box.max.x, cut.min.y}}, Rect{{box.min.x, cut.max.y}, box.max}};
+      box = *std::ranges::max_element(choices, {}, areaOf);
+    }
+    // Pieces never overlap, so the opaque ones fill the box when their areas within it add up.
+    double filled = 0;
+    for (const Sprite::Piece& piece : opaque) filled += areaOf(Intersection(piece.area, box));
+    if (areaOf(box) == 0 || filled < areaOf(box) - 0.5) return std::nullopt;
+    return box;
   }
 
   const TextureRef& TextureOf(const std::string& file) {
@@ -156,6 +189,7 @@ const SpriteRef& Sprite::White() {
     auto sprite = std::make_shared<Sprite>(
         *Create(Texture::FromBitmap(std::move(bitmap)), {Vec2(1), Vec2(3)}));
     sprite->opaque_ = sprite->pieces_.front().opaque = true;
+    sprite->solid_ = sprite->visible_;
     return sprite;
   }();
   return white;

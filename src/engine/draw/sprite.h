@@ -66,6 +66,8 @@ class Sprite {
   Rect Visible() const { return visible_; }
   // Whether nothing shows through any of that part.
   bool IsOpaque() const { return opaque_; }
+  // A box of the frame that nothing shows through, when its opaque pieces fill one.
+  const std::optional<Rect>& Solid() const { return solid_; }
   // They cover all visible pixels without overlapping; opaque ones come first.
   const std::vector<Piece>& Pieces() const { return pieces_; }
   // All that is visible as one piece. Nothing for wide scenery, which the texture holds in pieces.
@@ -81,6 +83,7 @@ class Sprite {
   Rect visible_;
   std::vector<Piece> pieces_;
   std::optional<Piece> whole_;
+  std::optional<Rect> solid_;
   bool opaque_ = false;
 };
 

@@ -62,7 +62,7 @@ TEST_F(DrawListTest, LeavesOutWhatIsOffTheScreenOrUnderASolidCover) {
   EXPECT_FALSE(list.Shows(*textures[2]));
 
   const int mark = list.NewMark();
-  list.Cover({{1, 0}, {2500, 1080}}, {});
+  list.Cover({{300, 0}, {2500, 1080}}, {});
   list.Cover({{-500, 0}, {2500, 1080}}, {.stencil = Stencil::Inside});
   EXPECT_TRUE(list.Shows(*textures[0]) && list.HasMark(mark));
 
@@ -73,6 +73,34 @@ TEST_F(DrawListTest, LeavesOutWhatIsOffTheScreenOrUnderASolidCover) {
   const Vertex& corner = list.Batches()[0].vertices[0];
   EXPECT_EQ(corner.position, Vec2(0));
   EXPECT_NEAR(corner.texel.x, 0, 0.01);
+}
+
+TEST_F(DrawListTest, LeavesOutOrCutsDownWhatALargeSolidCoverHides) {
+  Add(0, {{-100, -100}, {1000, 1200}}, Shading::Solid, 1);  // Half under: cut down.
+  Add(1, {{100, 600}, {300, 800}}, Shading::Plain, 2);      // Wholly under: left out.
+  Add(2, {{1000, 400}, {1200, 700}}, Shading::Plain, 3);    // A corner under: kept.
+  const auto drawn = [&] {
+    std::vector<std::pair<int, Rect>> quads;
+    for (const Batch& batch : list.Batches()) {
+      for (std::size_t v = 0; v < batch.vertices.size(); v += 6) {
+        quads.emplace_back(batch.vertices[v].color.r,
+                           Rect{batch.vertices[v].texel, batch.vertices[v + 2].texel});
+      }
+    }
+    return quads;
+  };
+
+  list.Cover({{50, 550}, {350, 850}}, {});  // Too small to look under.
+  EXPECT_EQ(drawn().size(), 3u);
+  // As a camera that fills the screen clips it.
+  list.Cover({{-500, 479}, {1100, 1200}}, {.clip = Rect{{0, 0}, {1920, 1080}}});
+  Add(1, {{-500, 479}, {1100, 1200}}, Shading::Solid, 4);
+
+  const std::vector<std::pair<int, Rect>> expected{
+      {1, {{0, 0}, {1000, 480}}}, {3, {{1000, 400}, {1200, 700}}}, {4, {{0, 479}, {1100, 1080}}}};
+  EXPECT_EQ(drawn(), expected);
+  EXPECT_EQ(list.Batches().size(), 3u);
+  EXPECT_EQ(list.Batches()[0].uprightArea, 1000 * 480);
 }
 
 }  // namespace

@@ -10,6 +10,9 @@ namespace {
 // From this many pixels on, the cheapest shading is worth a draw call of its own.
 constexpr float kLargeArea = 200 * 200;
 
+// A cover of less of the view hides too little to be worth looking for what is under it.
+constexpr float kLargeCover = 0.125f;
+
 // No place is so wide. What lies further to the right is a closed panel, and needs no texture.
 constexpr float kScrollingReach = 5000;
 
@@ -38,6 +41,24 @@ Quad Cropped(Quad quad, const Rect& box) {
   return quad;
 }
 
+float AreaOf(const Rect& box) { return HasArea(box) ? box.Size().x * box.Size().y : 0; }
+
+// What still shows of a box under a cover, if that is a box too; all of it if it is not.
+Rect LeftShowing(Rect box, const Rect& cover) {
+  const bool acrossX = cover.min.x <= box.min.x && cover.max.x >= box.max.x;
+  const bool acrossY = cover.min.y <= box.min.y && cover.max.y >= box.max.y;
+  const auto cut = [](float& min, float& max, float coverMin, float coverMax) {
+    if (coverMin <= min) {
+      min = std::max(min, coverMax);
+    } else if (coverMax >= max) {
+      max = std::min(max, coverMin);
+    }
+  };
+  if (acrossX) cut(box.min.y, box.max.y, cover.min.y, cover.max.y);
+  if (acrossY) cut(box.min.x, box.max.x, cover.min.x, cover.max.x);
+  return box;
+}
+
 }  // namespace
 
 Pixel ToPixel(Color color) {
@@ -58,7 +79,7 @@ void DrawList::Reset(Vec2 viewSize, Color backgroundColor, const Texture* target
   DiscardBatches();
 }
 
-void DrawList::Add(const TextureRef& texture, BatchState state, const Quad& quad) {
+void DrawList::Add(const TextureRef& texture, BatchState state, const Quad& quad, float wholeArea) {
   if (texture.get() == target_) return;
   const Rect bounds = BoundsOf(quad);
   if (bounds.min.x > size.x + kScrollingReach) return;
@@ -81,7 +102,8 @@ void DrawList::Add(const TextureRef& texture, BatchState state, const Quad& quad
     earliest = std::max(earliest, std::ranges::max(cellsOf(row)));
   }
   const float area = seen.Size().x * seen.Size().y;
-  const std::size_t index = BatchFor(*texture, state, area >= kLargeArea, earliest);
+  const bool large = std::max(area, wholeArea) >= kLargeArea;
+  const std::size_t index = BatchFor(*texture, state, large, earliest);
   for (int row = first.y; row <= last.y; ++row) std::ranges::fill(cellsOf(row), index);
 
   (upright ? batches_[index].uprightArea : batches_[index].turnedArea) += area;
@@ -91,7 +113,13 @@ void DrawList::Add(const TextureRef& texture, BatchState state, const Quad& quad
 
 void DrawList::Cover(const Rect& box, const BatchState& state) {
   const Rect seen = state.clip ? Intersection(box, *state.clip) : box;
-  if (state.stencil != Stencil::None || !Encloses(seen, {Vec2(0), size})) return;
+  const Rect view{Vec2(0), size};
+  if (state.stencil != Stencil::None) return;
+  if (!Encloses(seen, view)) {
+    const Rect seenInView = Intersection(seen, view);
+    if (AreaOf(seenInView) >= kLargeCover * AreaOf(view)) HideUnder(seenInView);
+    return;
+  }
   covered_.insert(covered_.end(), textures_.begin(), textures_.end());
   textures_.clear();
   DiscardBatches();
@@ -113,6 +141,58 @@ std::size_t DrawList::BatchFor(Texture& texture, BatchState state, bool large,
   batch.vertices.clear();
   batch.uprightArea = batch.turnedArea = 0;
   return batchCount_++;
+}
+
+void DrawList::HideUnder(const Rect& box) {
+  // An edge may be filtered with what lies beyond it, so only whole pixels well within count.
+  Rect cover{glm::ceil(box.min + 1.f), glm::floor(box.max - 1.f)};
+  if (!HasArea(cover)) return;
+  // Nothing is drawn beyond the view, so an edge there needs no margin.
+  for (const int axis : {0, 1}) {
+    if (box.min[axis] <= 0) cover.min[axis] = -kScrollingReach;
+    if (box.max[axis] >= size[axis]) cover.max[axis] = size[axis] + kScrollingReach;
+  }
+  renumbered_.resize(std::max(renumbered_.size(), batchCount_));
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < batchCount_; ++i) {
+    // A mark draws nothing, and what is drawn later may still need it.
+    const bool shows =
+        batches_[i].state.stencil == Stencil::Mark || HideInBatch(batches_[i], cover);
+    if (shows && kept != i) std::swap(batches_[kept], batches_[i]);
+    if (shows) ++kept;
+    // The cells of a batch that went are taken to be the next one's before it, which is never too
+    // early for what is added later.
+    renumbered_[i] =
+        static_cast<std::uint32_t>(shows ? kept - 1 : std::max<std::size_t>(kept, 1) - 1);
+  }
+  if (kept == batchCount_) return;
+  batchCount_ = kept;
+  for (auto& row : lastBatch_) {
+    for (std::uint32_t& cell : row) cell = renumbered_[cell];
+  }
+}
+
+bool DrawList::HideInBatch(Batch& batch, const Rect& cover) {
+  std::vector<Vertex>& vertices = batch.vertices;
+  std::size_t kept = 0;
+  for (std::size_t v = 0; v < vertices.size(); v += 6) {
+    const Quad quad{vertices[v], vertices[v + 1], vertices[v + 2], vertices[v + 4]};
+    const Rect bounds = BoundsOf(quad);
+    const bool upright = IsUpright(quad);
+    Rect shows = bounds;
+    if (upright) {
+      shows = LeftShowing(bounds, cover);
+      batch.uprightArea = std::max(0.f, batch.uprightArea - AreaOf(bounds) + AreaOf(shows));
+    } else if (Encloses(cover, bounds)) {
+      shows = {};
+      batch.turnedArea = std::max(0.f, batch.turnedArea - AreaOf(bounds));
+    }
+    if (!HasArea(shows)) continue;
+    const Quad drawn = shows != bounds ? Cropped(quad, shows) : quad;
+    for (const int corner : {0, 1, 2, 2, 3, 0}) vertices[kept++] = drawn[corner];
+  }
+  vertices.resize(kept);
+  return kept > 0;
 }
 
 void DrawList::DiscardBatches() {

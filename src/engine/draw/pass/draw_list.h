@@ -59,11 +59,13 @@ struct DrawList {
   void Reset(Vec2 viewSize, Color backgroundColor, const Texture* target = nullptr);
 
   // Adds a quad over all that is there; `state.shading` is the cheapest that can draw it. The quad
-  // joins the earliest batch that it can without changing the picture.
-  void Add(const TextureRef& texture, BatchState state, const Quad& quad);
+  // joins the earliest batch that it can without changing the picture. `wholeArea` is the pixels of
+  // the picture that the quad is a piece of, which may be worth a draw call of its own.
+  void Add(const TextureRef& texture, BatchState state, const Quad& quad, float wholeArea = 0);
 
   // Says that solid quads are about to cover this box. If that is all of the view, what was added
-  // so far is neither drawn nor loaded.
+  // so far is neither drawn nor loaded; if it is a large part, what it hides is left out or cut
+  // down to what shows.
   void Cover(const Rect& box, const BatchState& state);
 
   // A mark that this picture has not used yet.
@@ -88,12 +90,16 @@ struct DrawList {
   static constexpr int kGridSide = 48;
 
   void DiscardBatches();
+  void HideUnder(const Rect& cover);
+  // Keeps only the quads that still show; false when none does.
+  bool HideInBatch(Batch& batch, const Rect& cover);
   std::size_t BatchFor(Texture& texture, BatchState state, bool large, std::size_t earliest);
 
   const Texture* target_ = nullptr;
   std::vector<TextureRef> textures_;
   std::vector<TextureRef> covered_;
   std::vector<Batch> batches_;
+  std::vector<std::uint32_t> renumbered_;  // For each batch, its place once some are hidden.
   std::size_t batchCount_ = 0;
   int marks_ = 0;
   int coveredMarks_ = 0;
