@@ -10,6 +10,7 @@
 #include "drive/survey_accepted.h"
 #include "drive/unit_target.h"
 #include "drive/vocabulary.h"
+#include "engine/core/math.h"
 #include "engine/core/screen.h"
 #include "engine/draw/camera.h"
 #include "engine/physics/collider.h"
@@ -37,10 +38,6 @@ constexpr int kCloseTries = 5;
 // The names of the buttons that close a panel, by preference.
 constexpr std::array kCloseButtons = {"btn_close", "btn_back", "bg"};
 
-float Cross(Vec2 o, Vec2 a, Vec2 b) {
-  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
-
 // The width and height of the points seen the narrowest way: across one of the edges of the
 // convex shape round them, and along it. The height is the narrow side when the edge is steep.
 Vec2 NarrowestWay(std::vector<Vec2> points) {
@@ -49,7 +46,8 @@ Vec2 NarrowestWay(std::vector<Vec2> points) {
   for (int pass = 0; pass < 2; ++pass) {
     const size_t start = hull.size();
     for (const Vec2 point : points) {
-      while (hull.size() >= start + 2 && Cross(hull.end()[-2], hull.back(), point) <= 0)
+      while (hull.size() >= start + 2 &&
+             Cross(hull.back() - hull.end()[-2], point - hull.end()[-2]) <= 0)
         hull.pop_back();
       hull.push_back(point);
     }
