@@ -55,6 +55,7 @@ void AbsKivoView::AddEvent() {
 
 void AbsKivoView::Build() {
   TrsKivo().Walk([](Node& node) { node.layer = KivoObjLayer(); });
+  shadow_.Find(TrsKivo());
 }
 
 void AbsKivoView::ReOrder(int baseOrder, bool ifSaveOrder) {

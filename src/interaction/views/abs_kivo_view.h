@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/handle.h"
+#include "interaction/views/ground_shadow.h"
 #include "interaction/views/kivo_view.h"
 
 namespace kivo {
@@ -28,10 +29,15 @@ class AbsKivoView : public IKivoView {
   float OrderCondition() const override;
   void Dispose() override;
 
+  // The shadow that the template gives the thing, if it gives one. A kind that numbers its own
+  // renderers numbers it too.
+  const GroundShadow& Shadow() const { return shadow_; }
+
  protected:
   // Listeners end with the view, so there is nothing to undo.
   virtual void AddEvent();
-  // Finds the kind's own nodes in the new object. The default moves it to the layer "KivoObj".
+  // Finds the kind's own nodes in the new object. The default moves it to the layer "KivoObj", and
+  // finds the shadow.
   virtual void Build();
   // Numbers what the view draws from `lastOrder` + 1 upward, and answers the last order it took.
   // The default takes every renderer, armature and sorting group, depth first.
@@ -43,6 +49,7 @@ class AbsKivoView : public IKivoView {
   const kivoAssetItem& assetCfg_;
   Handle<Node> sceneRoot_;
   Handle<Node> kivoObj_;
+  GroundShadow shadow_;
   KivoRenderOrder renderOrder_;
   bool ifLoaded_ = false;
 };

@@ -10,7 +10,6 @@ void KivoHeadwearForeBackView::Build() {
   AbsKivoView::Build();
   foreNode_ = TrsKivo().Find(FORE_NODE_NAME);
   backNode_ = TrsKivo().Find(BACK_NODE_NAME);
-  shadowNode_ = TrsKivo().Find(SHADOW_NODE_NAME);
   if (foreNode_) foreRenderers_ = foreNode_->AllInChildren<Renderer>(Inactive::Include);
   if (backNode_) backRenderers_ = backNode_->AllInChildren<Renderer>(Inactive::Include);
 }
@@ -25,9 +24,7 @@ int KivoHeadwearForeBackView::BackReorder(int baseOrder) {
 
 int KivoHeadwearForeBackView::NumberFrom(int lastOrder, bool) {
   // The back starts one order further on, so the shadow takes the order between.
-  if (Renderer* shadow = shadowNode_ ? shadowNode_->Get<Renderer>() : nullptr) {
-    shadow->SetSortingOrder(lastOrder + 1);
-  }
+  Shadow().SetSortingOrder(lastOrder + 1);
   return ForeReorder(BackReorder(lastOrder));
 }
 

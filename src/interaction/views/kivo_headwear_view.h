@@ -14,13 +14,11 @@ class KivoHeadwearForeBackView : public AbsKivoView {
  public:
   static constexpr const char* FORE_NODE_NAME = "fore";
   static constexpr const char* BACK_NODE_NAME = "back";
-  static constexpr const char* SHADOW_NODE_NAME = "shadow";
 
   using AbsKivoView::AbsKivoView;
 
   Node* ForeNode() const { return foreNode_.Get(); }
   Node* BackNode() const { return backNode_.Get(); }
-  Node* ShadowNode() const { return shadowNode_.Get(); }
 
   // Each numbers its part from `baseOrder` + 2 and answers the last order it took, which is
   // `baseOrder` + 1 for a part that draws nothing.
@@ -33,7 +31,6 @@ class KivoHeadwearForeBackView : public AbsKivoView {
 
   Handle<Node> foreNode_;
   Handle<Node> backNode_;
-  Handle<Node> shadowNode_;
   std::vector<Handle<Renderer>> foreRenderers_;
   std::vector<Handle<Renderer>> backRenderers_;
 };

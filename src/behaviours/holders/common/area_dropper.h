@@ -15,6 +15,9 @@ class KivoHolderAreaDropper : public UntouchableHolder {
   // Also for the kinds built on it.
   EHolderType HolderType() const override { return EHolderType::AreaDropperHolder; }
 
+  // Whether that unit is on its way down to the line.
+  bool IsLettingFall(KivoIndex unit) const { return unit == falling_ && fall_.IsRunning(); }
+
   bool GetHolderFilterCondition(const RaycastHit2D& hit) override;
   bool CanPlacerPutOnThisHolder(IKivoPlacer& placer, int& validHoldId) override;
   Node* SetPlacerOnHolder(const RaycastHit2D& hit, KivoPlacerDecoratorBase& placer, int holdTypeId,

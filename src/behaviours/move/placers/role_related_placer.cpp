@@ -1,8 +1,11 @@
 #include "behaviours/move/placers/role_related_placer.h"
 
 #include "behaviours/holders/character/role_holder.h"
+#include "behaviours/holders/common/area_dropper.h"
+#include "behaviours/move/droppers/dropper.h"
 #include "host/game_config.h"
 #include "host/tables/rows.h"
+#include "interaction/views/abs_kivo_view.h"
 #include "interaction/views/body/role_body.h"
 
 namespace kivo {
@@ -18,6 +21,11 @@ void KivoPlacerRoleRelated::SetUp() {
              &KivoPlacerRoleRelated::UpdateUnitHandheldStateHandle);
   ListenMine(EGameEvent::ROLE_RELATED_PLACER_SET_AS_ROLE_FOOT,
              &KivoPlacerRoleRelated::RoleRelatedItemDropBesidesFootHandle);
+  // Looked at each frame, since there are many ways to come to rest and to be taken up again.
+  const auto* view = dynamic_cast<const AbsKivoView*>(&UnitView());
+  if (view && view->Shadow().Exists()) {
+    EveryFrame([this, shadow = view->Shadow()] { shadow.Show(LiesOnTheGround()); });
+  }
 }
 
 void KivoPlacerRoleRelated::Dispose() {
@@ -115,6 +123,18 @@ void KivoPlacerRoleRelated::RoleRelatedItemDropBesidesFootHandle(Handle<KivoHold
   target.y = role->TrsDropRoot().Position().y - DropNodeOffset().y;
   AsIfAt(Root(), target, [&] { ground->ReorderInScene(); });
   fallToFeet_.Start(Root(), {.target = target, .waitsAFrame = false});
+}
+
+bool KivoPlacerRoleRelated::LiesOnTheGround() {
+  const auto* dropper = FindBehaviour<KivoDropperDecorator>(*this);
+  if (IsFalling() || (dropper && dropper->IsFalling())) return false;
+  IKivoHolder* holder = PlacerHolder();
+  if (!holder) return dropper && dropper->DropperCatcher();
+  if (const auto* surface = dynamic_cast<KivoHolderAreaDropper*>(holder)) {
+    return !surface->IsLettingFall(UnitIndex());
+  }
+  // A floor is a holder and a catcher in one.
+  return FindBehaviour<IKivoDropperCatcher>(holder->AsUnit()) != nullptr;
 }
 
 bool IsEatablePlacer(IKivoPlacer& placer) {

@@ -47,6 +47,9 @@ class KivoPlacerRoleRelated : public KivoPlacerDecoratorBase {
                                             Handle<KivoHolderDecorator> ground, int holdTypeId,
                                             Vec3 rolePos);
   Routine HandheldRoutine();
+  // On the floor, or on a surface that what is let go over it falls onto, such as a shelf, and
+  // still: neither held by a finger, nor falling, nor worn, nor kept in any other holder.
+  bool LiesOnTheGround();
 
   Fall fallToFeet_;
   RoutineHandle handStateRoutine_;

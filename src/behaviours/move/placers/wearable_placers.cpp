@@ -45,8 +45,6 @@ KivoHeadwearForeBackView& KivoPlacerRoleRelatedHeadwear::HeadwearView() const {
 void KivoPlacerRoleRelatedHeadwear::ShowBackPart(bool worn) {
   Node* back = HeadwearView().BackNode();
   if (back && (worn || !KeepsBackPart())) back->SetActive(worn);
-  // A worn hat casts no shadow of its own on its wearer's face.
-  if (Node* shadow = HeadwearView().ShadowNode()) shadow->SetActive(!worn);
 }
 
 void KivoPlacerRoleMakeUp::UpdateUnitHandheldStateHandle(bool held) {

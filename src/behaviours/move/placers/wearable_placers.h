@@ -23,7 +23,6 @@ class KivoPlacerRoleRelatedHeadwear : public KivoPlacerRoleRelated {
   void RoleTakeoffHeadwearHandle(KivoIndex role, KivoIndex headwear);
   virtual bool KeepsBackPart() const { return false; }
   KivoHeadwearForeBackView& HeadwearView() const;
-  // Worn: the back part shows and the shadow goes.
   void ShowBackPart(bool worn);
 };
 
