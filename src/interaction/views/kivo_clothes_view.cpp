@@ -29,7 +29,10 @@ SpriteRef KivoClothesView::FindSprite(std::string_view name) const {
 }
 
 int KivoClothesView::NumberFrom(int lastOrder, bool) {
-  if (spClothes_) spClothes_->SetSortingOrder(++lastOrder);
+  if (!spClothes_) return lastOrder;
+  spClothes_->SetSortingOrder(++lastOrder);
+  // Of two at one order the one met first in the tree is drawn first, and the shadow comes first.
+  Shadow().SetSortingOrder(lastOrder);
   return lastOrder;
 }
 

@@ -11,7 +11,8 @@ namespace kivo {
 class SpriteRenderer;
 struct kivoClothesItem;
 
-// Clothes as they lie about, with the sheet of sprites that a body wears in their place.
+// Clothes as they lie about, with the sheet of sprites that a body wears in their place, and the
+// shadow that they cast where they lie, drawn behind them.
 class KivoClothesView : public AbsKivoView {
  public:
   using AbsKivoView::AbsKivoView;

@@ -41,6 +41,16 @@ TEST_F(Views, EachKindNumbersItsOwnRenderers) {
   }
 }
 
+TEST_F(Views, ClothesDrawTheirShadowJustBehindThemselves) {
+  IKivoView& tutu = MakeUnit("characters/clothes/tutu").UnitView();
+  tutu.ReOrder(100, true);
+  EXPECT_EQ(OrderAt(tutu, "clothes"), 102);
+  // At one order, what comes first in the tree is drawn first.
+  EXPECT_EQ(OrderAt(tutu, "shadow"), 102);
+  EXPECT_TRUE(tutu.TrsKivo().At("shadow").ComesBefore(tutu.TrsKivo().At("clothes")));
+  EXPECT_EQ(tutu.RenderOrder(), (KivoRenderOrder{101, 102}));
+}
+
 TEST_F(Views, OnlyTheAddressedViewGoesUnderMasks) {
   IKivoView& addressed = MakeView(Custom, "views/mixed");
   IKivoView& other = MakeView(Custom, "views/mixed");
