@@ -24,8 +24,9 @@ class Survey {
   // Tries each once, and those that come into being on the way.
   void Run();
 
-  // Those that answered neither way, and those smaller than kLeastPixels, with their sizes; but
-  // not those that the list of accepted exceptions names.
+  // Those that answered neither way, and those smaller than kLeastPixels or of which no square
+  // that large is in a finger's reach past what lies over them, with their sizes; but not those
+  // that the list of accepted exceptions names.
   std::vector<std::string> silent;
   std::vector<std::string> small;
 
