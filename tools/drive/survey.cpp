@@ -6,11 +6,13 @@
 #include <map>
 
 #include "drive/hand.h"
+#include "drive/inspection.h"
 #include "drive/stage.h"
 #include "drive/survey_accepted.h"
 #include "drive/touch_area.h"
 #include "drive/unit_target.h"
 #include "drive/vocabulary.h"
+#include "engine/canvas/event_system.h"
 #include "engine/core/math.h"
 #include "engine/core/screen.h"
 #include "engine/draw/camera.h"
@@ -81,13 +83,21 @@ TurnedBox TouchBoxOf(const UnitTarget& spot, const std::vector<const Collider2D*
 }
 
 // Whether a finger that lands on the pixel, within the box round its colliders, counts for it:
-// beside its colliders it does, as it always has; on them only where the game would pick this very
-// node, and not what lies over it or the HUD, and only on the screen.
-bool OpenFor(const UnitTarget& spot, const std::vector<const Collider2D*>& own, Vec2 pixel) {
+// beside its colliders it does, as it always has; on them only on the screen, off the HUD, and
+// where the game would pick this very node. What the survey has picked up is passed over, so that
+// a thing is measured against the location's own layout and not against what an earlier try left
+// on it.
+bool OpenFor(const UnitTarget& spot, const std::vector<const Collider2D*>& own,
+             const Inspector& moves, Vec2 pixel) {
   const Vec2 world = CameraShowing(spot.GetNode()).ScreenToWorldPoint(pixel);
   if (std::ranges::none_of(own, [world](const auto* each) { return each->OverlapPoint(world); }))
     return true;
-  return ScreenRect().Contains(pixel) && spot.IsTouchedAt(pixel);
+  if (!ScreenRect().Contains(pixel) || EventSystem::Raycast(pixel)) return false;
+  for (const UnitHit& hit : Interaction().PickAt(pixel)) {
+    if (hit.key != spot.Unit().UnitIndex() && moves.HasMoved(hit.key)) continue;
+    return &hit.value.collider->GetNode() == &spot.GetNode();
+  }
+  return false;
 }
 
 // One node of a unit that has its own collider. A finger touches it where the game picks that
@@ -165,7 +175,7 @@ std::string LocationShown() {
 
 }  // namespace
 
-Survey::Survey(Stage& stage) : stage_(stage) {}
+Survey::Survey(Stage& stage, const Inspector& moves) : stage_(stage), moves_(moves) {}
 
 void Survey::Run() {
   location_ = LocationShown();
@@ -236,7 +246,10 @@ bool Survey::AnswersFinger(UnitTarget& spot, Vec2 way) {
 }
 
 void Survey::MeasureSize(const UnitTarget& spot) {
-  if (!AcceptedBecause(spot.name, Leniency::kSmall).empty()) return;
+  // What may answer no finger needs no room for one.
+  if (!AcceptedBecause(spot.name, Leniency::kSmall).empty() ||
+      !AcceptedBecause(spot.name, Leniency::kSilent).empty())
+    return;
   const float scale = PixelsPerSurveyPixel();
   const float least = (kLeastPixels - 0.5f) * scale;
   const std::vector<const Collider2D*> own = OwnColliders(spot);
@@ -250,8 +263,9 @@ void Survey::MeasureSize(const UnitTarget& spot) {
     small.push_back(fmt::format("{} ({:.0f} x {:.0f})", spot.name, size.x, size.y));
     return;
   }
-  const float reached = LargestOpenSquare(box, kPitchPixels * scale, least,
-                                          [&](Vec2 pixel) { return OpenFor(spot, own, pixel); });
+  const float reached = LargestOpenSquare(box, kPitchPixels * scale, least, [&](Vec2 pixel) {
+    return OpenFor(spot, own, moves_, pixel);
+  });
   if (reached >= least) return;
   small.push_back(fmt::format("{} ({:.0f} x {:.0f}, of which {:.0f} x {:.0f} is in reach)",
                               spot.name, size.x, size.y, reached / scale, reached / scale));

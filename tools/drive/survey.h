@@ -8,6 +8,7 @@
 
 namespace kivo {
 
+class Inspector;
 class Stage;
 class UnitTarget;
 
@@ -19,7 +20,8 @@ class Survey {
   // The smallest touch area, in pixels of a screen 1080 high.
   static constexpr float kLeastPixels = 90;
 
-  explicit Survey(Stage& stage);
+  // `moves` knows what the survey has picked up, and so moved from its place.
+  Survey(Stage& stage, const Inspector& moves);
 
   // Tries each once, and those that come into being on the way.
   void Run();
@@ -43,6 +45,7 @@ class Survey {
   void RestoreDaytime(UnitTarget& spot);
 
   Stage& stage_;
+  const Inspector& moves_;
   SceneWatch watch_;
   std::set<std::string> tried_;
   std::string location_;
