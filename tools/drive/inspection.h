@@ -21,6 +21,9 @@ class Inspector : public Object {
   // them.
   Inspector();
 
+  // Whether a finger has picked the unit up since then.
+  bool HasMoved(KivoIndex unit) const { return moved_.contains(unit); }
+
   // Movable units in sight rest on something, and can still be touched.
   void InspectUnits() const;
   // That, and the checks below.

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
 
+#include "drive/hand.h"
+#include "drive/inspection.h"
 #include "drive/stage.h"
 #include "drive/survey_accepted.h"
+#include "drive/touch_area.h"
 #include "drive/unit_target.h"
 #include "drive/vocabulary.h"
+#include "engine/canvas/event_system.h"
 #include "engine/core/math.h"
 #include "engine/core/screen.h"
 #include "engine/draw/camera.h"
@@ -38,55 +41,33 @@ constexpr int kCloseTries = 5;
 // The names of the buttons that close a panel, by preference.
 constexpr std::array kCloseButtons = {"btn_close", "btn_back", "bg"};
 
-// The width and height of the points seen the narrowest way: across one of the edges of the
-// convex shape round them, and along it. The height is the narrow side when the edge is steep.
-Vec2 NarrowestWay(std::vector<Vec2> points) {
-  std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-  std::vector<Vec2> hull;
-  for (int pass = 0; pass < 2; ++pass) {
-    const size_t start = hull.size();
-    for (const Vec2 point : points) {
-      while (hull.size() >= start + 2 &&
-             Cross(hull.back() - hull.end()[-2], point - hull.end()[-2]) <= 0)
-        hull.pop_back();
-      hull.push_back(point);
-    }
-    hull.pop_back();
-    std::ranges::reverse(points);
+// Where the survey looks for an open square, in pixels of a screen 1080 high: close enough that
+// a part of a thing a few pixels short still counts as short.
+constexpr float kPitchPixels = 3;
+
+float PixelsPerSurveyPixel() { return static_cast<float>(Screen::Height()) / 1080.f; }
+
+// The enabled colliders on the node itself, not on those below it.
+std::vector<const Collider2D*> OwnColliders(const UnitTarget& spot) {
+  std::vector<const Collider2D*> own;
+  for (const Handle<Collider2D>& collider : spot.Unit().AllColliders()) {
+    if (collider && collider->IsActiveAndEnabled() && &collider->GetNode() == &spot.GetNode())
+      own.push_back(collider.Get());
   }
-  std::optional<Vec2> best;
-  for (size_t i = 0; i < hull.size(); ++i) {
-    const Vec2 edge = hull[(i + 1) % hull.size()] - hull[i];
-    if (glm::length(edge) == 0) continue;
-    const Vec2 along = glm::normalize(edge);
-    const Vec2 across{-along.y, along.x};
-    float lowAlong = 0, highAlong = 0, lowAcross = 0, highAcross = 0;
-    for (const Vec2 point : hull) {
-      lowAlong = std::min(lowAlong, glm::dot(point - hull[i], along));
-      highAlong = std::max(highAlong, glm::dot(point - hull[i], along));
-      lowAcross = std::min(lowAcross, glm::dot(point - hull[i], across));
-      highAcross = std::max(highAcross, glm::dot(point - hull[i], across));
-    }
-    const Vec2 size{highAlong - lowAlong, highAcross - lowAcross};
-    const Vec2 way = std::abs(along.x) >= std::abs(along.y) ? size : Vec2{size.y, size.x};
-    if (!best || std::min(way.x, way.y) < std::min(best->x, best->y)) best = way;
-  }
-  return best.value_or(Vec2{});
+  return own;
 }
 
-// Across the narrowest way of the shape round its own colliders, and along it, in pixels of a
-// screen 1080 high; so a thin collider that is turned is as thin as it is.
-Vec2 TouchSizeOf(const UnitTarget& spot) {
+// The box round its own colliders on the screen that is narrowest across, so that a thin collider
+// that is turned is as thin as it is. A circle is as wide as the box round it.
+TurnedBox TouchBoxOf(const UnitTarget& spot, const std::vector<const Collider2D*>& own) {
   std::vector<Vec2> corners;
   const Camera& camera = CameraShowing(spot.GetNode());
-  for (const Handle<Collider2D>& collider : spot.Unit().AllColliders()) {
-    if (!collider || !collider->IsActiveAndEnabled() || &collider->GetNode() != &spot.GetNode())
-      continue;
-    const Affine toWorld = spot.GetNode().LocalToWorld();
+  const Affine toWorld = spot.GetNode().LocalToWorld();
+  for (const Collider2D* collider : own) {
     for (const Vec2 point : collider->Points()) {
       corners.push_back(camera.WorldToScreenPoint(toWorld * (collider->Offset() + point)));
     }
-    if (collider->Points().empty()) {  // A circle is as wide as the box round it.
+    if (collider->Points().empty()) {
       const Rect box = collider->Bounds();
       for (const Vec2 corner :
            {box.min, box.max, Vec2{box.min.x, box.max.y}, Vec2{box.max.x, box.min.y}}) {
@@ -94,8 +75,29 @@ Vec2 TouchSizeOf(const UnitTarget& spot) {
       }
     }
   }
-  const Vec2 size = corners.empty() ? spot.Area().Size() : NarrowestWay(corners);
-  return size * (1080.f / static_cast<float>(Screen::Height()));
+  if (corners.empty()) {
+    const Rect area = spot.Area();
+    return {.origin = area.min, .low = {}, .high = area.Size()};
+  }
+  return NarrowestBox(std::move(corners));
+}
+
+// Whether a finger that lands on the pixel, within the box round its colliders, counts for it:
+// beside its colliders it does, as it always has; on them only on the screen, off the HUD, and
+// where the game would pick this very node. What the survey has picked up is passed over, so that
+// a thing is measured against the location's own layout and not against what an earlier try left
+// on it.
+bool OpenFor(const UnitTarget& spot, const std::vector<const Collider2D*>& own,
+             const Inspector& moves, Vec2 pixel) {
+  const Vec2 world = CameraShowing(spot.GetNode()).ScreenToWorldPoint(pixel);
+  if (std::ranges::none_of(own, [world](const auto* each) { return each->OverlapPoint(world); }))
+    return true;
+  if (!ScreenRect().Contains(pixel) || EventSystem::Raycast(pixel)) return false;
+  for (const UnitHit& hit : Interaction().PickAt(pixel)) {
+    if (hit.key != spot.Unit().UnitIndex() && moves.HasMoved(hit.key)) continue;
+    return &hit.value.collider->GetNode() == &spot.GetNode();
+  }
+  return false;
 }
 
 // One node of a unit that has its own collider. A finger touches it where the game picks that
@@ -173,7 +175,7 @@ std::string LocationShown() {
 
 }  // namespace
 
-Survey::Survey(Stage& stage) : stage_(stage) {}
+Survey::Survey(Stage& stage, const Inspector& moves) : stage_(stage), moves_(moves) {}
 
 void Survey::Run() {
   location_ = LocationShown();
@@ -244,10 +246,29 @@ bool Survey::AnswersFinger(UnitTarget& spot, Vec2 way) {
 }
 
 void Survey::MeasureSize(const UnitTarget& spot) {
-  const Vec2 size = TouchSizeOf(spot);
-  if (std::min(size.x, size.y) >= kLeastPixels - 0.5f) return;
-  if (!AcceptedBecause(spot.name, Leniency::kSmall).empty()) return;
-  small.push_back(fmt::format("{} ({:.0f} x {:.0f})", spot.name, size.x, size.y));
+  // What may answer no finger needs no room for one.
+  if (!AcceptedBecause(spot.name, Leniency::kSmall).empty() ||
+      !AcceptedBecause(spot.name, Leniency::kSilent).empty())
+    return;
+  const float scale = PixelsPerSurveyPixel();
+  const float least = (kLeastPixels - 0.5f) * scale;
+  const std::vector<const Collider2D*> own = OwnColliders(spot);
+  const TurnedBox box = TouchBoxOf(spot, own);
+  // Across and along, or the other way round where it is steep.
+  const Vec2 size =
+      (std::abs(box.along.x) >= std::abs(box.along.y) ? box.Size()
+                                                      : Vec2{box.Size().y, box.Size().x}) /
+      scale;
+  if (std::min(box.Size().x, box.Size().y) < least) {
+    small.push_back(fmt::format("{} ({:.0f} x {:.0f})", spot.name, size.x, size.y));
+    return;
+  }
+  const float reached = LargestOpenSquare(box, kPitchPixels * scale, least, [&](Vec2 pixel) {
+    return OpenFor(spot, own, moves_, pixel);
+  });
+  if (reached >= least) return;
+  small.push_back(fmt::format("{} ({:.0f} x {:.0f}, of which {:.0f} x {:.0f} is in reach)",
+                              spot.name, size.x, size.y, reached / scale, reached / scale));
 }
 
 void Survey::ComeBack(UnitTarget& spot) {

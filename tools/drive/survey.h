@@ -8,6 +8,7 @@
 
 namespace kivo {
 
+class Inspector;
 class Stage;
 class UnitTarget;
 
@@ -19,13 +20,15 @@ class Survey {
   // The smallest touch area, in pixels of a screen 1080 high.
   static constexpr float kLeastPixels = 90;
 
-  explicit Survey(Stage& stage);
+  // `moves` knows what the survey has picked up, and so moved from its place.
+  Survey(Stage& stage, const Inspector& moves);
 
   // Tries each once, and those that come into being on the way.
   void Run();
 
-  // Those that answered neither way, and those smaller than kLeastPixels, with their sizes; but
-  // not those that the list of accepted exceptions names.
+  // Those that answered neither way, and those smaller than kLeastPixels or of which no square
+  // that large is in a finger's reach past what lies over them, with their sizes; but not those
+  // that the list of accepted exceptions names.
   std::vector<std::string> silent;
   std::vector<std::string> small;
 
@@ -42,6 +45,7 @@ class Survey {
   void RestoreDaytime(UnitTarget& spot);
 
   Stage& stage_;
+  const Inspector& moves_;
   SceneWatch watch_;
   std::set<std::string> tried_;
   std::string location_;

@@ -53,6 +53,16 @@ constexpr std::array kAccepted = {
              "a place for a cup under the spout; the machine answers at its switch"},
     Accepted{"seashore/cafe/coffee_machine/trigger/3", Leniency::kSilent,
              "a place for a cup under the spout; the machine answers at its switch"},
+    Accepted{"bodyRoot/body/larm_collider", Leniency::kSmall,
+             "a finger on a character's arm or on its body drags it alike; the arm tells only "
+             "which hand takes what is put on it, so the body over the arm takes no touch away"},
+    Accepted{"bodyRoot/body/rarm_collider", Leniency::kSmall,
+             "a finger on a character's arm or on its body drags it alike; the arm tells only "
+             "which hand takes what is put on it, so the body over the arm takes no touch away"},
+    Accepted{"characters/hats/crown/fore", Leniency::kSmall,
+             "a finger on the one who wears it, where the crown is, takes the crown off"},
+    Accepted{"characters/hats/top_hat/fore", Leniency::kSmall,
+             "a finger on the one who wears it, where the hat is, takes the hat off"},
 };
 
 // The entry is the whole name or its last segments; with "/*", or a node above it.

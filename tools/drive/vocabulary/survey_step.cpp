@@ -9,7 +9,7 @@ namespace {
 
 void RunSurvey(Words&, Stage& stage) {
   const Inspector inspector;
-  Survey survey(stage);
+  Survey survey(stage, inspector);
   survey.Run();
   std::vector<std::string> faults;
   if (!survey.silent.empty()) {
