@@ -49,10 +49,16 @@ class ListenerList {
   // first, as listeners of other addresses can be many and are best not touched.
   template <class Visit>
   void ForEach(Visit&& visit, std::uint64_t address = kEveryAddress) const {
+    ForEachHearing([address] { return address; }, visit);
+  }
+  // The same, where the address is what `addressNow` answers when each listener's turn comes, as
+  // a visit may change it.
+  template <class AddressNow, class Visit>
+  void ForEachHearing(AddressNow addressNow, Visit&& visit) const {
     const auto snapshot = list_;
     if (!snapshot) return;
     for (const Entry& entry : *snapshot) {
-      if (entry.Hears(address) && entry.listener) visit(entry.listener);
+      if (entry.Hears(addressNow()) && entry.listener) visit(entry.listener);
     }
   }
 
@@ -108,6 +114,12 @@ class Signal : public ListenerList<void(Args...)> {
  public:
   void operator()(Args... args) const {
     this->ForEach([&](const auto& listener) { Guarded([&] { listener(args...); }); });
+  }
+  // Passes over the listeners of other addresses than what `addressNow` answers at their turn.
+  template <class AddressNow>
+  void SendTo(AddressNow addressNow, Args... args) const {
+    this->ForEachHearing(addressNow,
+                         [&](const auto& listener) { Guarded([&] { listener(args...); }); });
   }
 };
 
