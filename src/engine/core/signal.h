@@ -49,16 +49,18 @@ class ListenerList {
   // first, as listeners of other addresses can be many and are best not touched.
   template <class Visit>
   void ForEach(Visit&& visit, std::uint64_t address = kEveryAddress) const {
-    ForEachHearing([address] { return address; }, visit);
+    ForEachHearing(
+        [address](std::uint64_t own) { return address == kEveryAddress || own == address; }, visit);
   }
-  // The same, where the address is what `addressNow` answers when each listener's turn comes, as
-  // a visit may change it.
-  template <class AddressNow, class Visit>
-  void ForEachHearing(AddressNow addressNow, Visit&& visit) const {
+  // The same, where a listener with an address is visited only if `hears` takes that address when
+  // its turn comes, as a visit may change what it takes.
+  template <class Hears, class Visit>
+  void ForEachHearing(Hears hears, Visit&& visit) const {
     const auto snapshot = list_;
     if (!snapshot) return;
     for (const Entry& entry : *snapshot) {
-      if (entry.Hears(addressNow()) && entry.listener) visit(entry.listener);
+      const bool addressed = entry.address != kEveryAddress;
+      if ((!addressed || hears(entry.address)) && entry.listener) visit(entry.listener);
     }
   }
 
@@ -88,10 +90,6 @@ class ListenerList {
     Listener listener;
     std::uint64_t place = 0;  // Listeners are visited in the order of this.
     std::uint64_t address = kEveryAddress;
-
-    bool Hears(std::uint64_t sentTo) const {
-      return address == kEveryAddress || sentTo == kEveryAddress || address == sentTo;
-    }
   };
   using List = std::vector<Entry>;
 
@@ -115,11 +113,10 @@ class Signal : public ListenerList<void(Args...)> {
   void operator()(Args... args) const {
     this->ForEach([&](const auto& listener) { Guarded([&] { listener(args...); }); });
   }
-  // Passes over the listeners of other addresses than what `addressNow` answers at their turn.
-  template <class AddressNow>
-  void SendTo(AddressNow addressNow, Args... args) const {
-    this->ForEachHearing(addressNow,
-                         [&](const auto& listener) { Guarded([&] { listener(args...); }); });
+  // Passes over the listeners of addresses that `hears` does not take at their turn.
+  template <class Hears>
+  void SendTo(Hears hears, Args... args) const {
+    this->ForEachHearing(hears, [&](const auto& listener) { Guarded([&] { listener(args...); }); });
   }
 };
 

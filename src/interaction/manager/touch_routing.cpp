@@ -13,10 +13,10 @@ namespace kivo {
 
 namespace {
 
-// To the listeners of the unit that the gesture is on, which one of them may change, and to those
-// of no unit.
+// To the listeners of no address, and to those that the gesture is for when their turn comes, as
+// one of them may change it.
 void Send(const Signal<KivoGesture&>& event, KivoGesture& gesture) {
-  event.SendTo([&] { return gesture.FirstUnit().EventAddress(); }, gesture);
+  event.SendTo([&](std::uint64_t address) { return gesture.IsFor(address); }, gesture);
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST(Signal, ListenersSetAsideComeBackInTheirPlaces) {
   EXPECT_THAT(hear(parked), ElementsAre("away", "stays", "added", "away"));
 }
 
-// Another address's listener is passed over, and the address is read again at each one's turn,
+// Another address's listener is passed over, and the address is asked again at each one's turn,
 // because a listener may change it.
 TEST(Signal, SendsToTheAddressAsItStandsAtEachListenersTurn) {
   Named one("1"), two("2"), everybody("*"), alsoOne("1'");
@@ -116,12 +116,12 @@ TEST(Signal, SendsToTheAddressAsItStandsAtEachListenersTurn) {
   signal.Add(Bind(&alsoOne, &Named::Say), 1);
   const auto hear = [&](std::uint64_t first) {
     address = first;
-    signal.SendTo([&] { return address; });
+    signal.SendTo([&](std::uint64_t own) { return own == address; });
     return std::exchange(heard, {});
   };
   EXPECT_THAT(hear(1), ElementsAre("1", "*", "2"));
   EXPECT_THAT(hear(2), ElementsAre("*", "2"));
-  EXPECT_THAT(hear(0), ElementsAre("1", "*", "2"));
+  EXPECT_THAT(hear(0), ElementsAre("*"));
   signal();
   EXPECT_THAT(std::exchange(heard, {}), ElementsAre("1", "*", "2", "1'"));
 }
