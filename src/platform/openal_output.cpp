@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <limits>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -40,8 +42,13 @@ class StreamedVoice final : public Voice {
 
   bool Update(const Settings& settings) override {
     if (context_.expired()) return false;
-    alSourcef(source_, AL_GAIN, settings.gain);
-    alSourcef(source_, AL_PITCH, settings.pitch);
+    // Each setting is a locked call into the mixer, and they seldom change.
+    if (std::exchange(gain_, settings.gain) != settings.gain) {
+      alSourcef(source_, AL_GAIN, settings.gain);
+    }
+    if (std::exchange(pitch_, settings.pitch) != settings.pitch) {
+      alSourcef(source_, AL_PITCH, settings.pitch);
+    }
     // Read before the queue is touched: a source that runs dry meanwhile is restarted next frame,
     // once what it has played is off the queue.
     const bool playing = Query(AL_SOURCE_STATE) == AL_PLAYING;
@@ -81,6 +88,8 @@ class StreamedVoice final : public Voice {
   std::vector<int16_t> samples_;
   std::array<ALuint, kQueuedBuffers> buffers_{};
   size_t filled_ = 0;
+  float gain_ = std::numeric_limits<float>::quiet_NaN();  // As last set; none at first.
+  float pitch_ = std::numeric_limits<float>::quiet_NaN();
 };
 
 class OpenAlOutput final : public AudioOutput {

@@ -52,8 +52,8 @@ Rig::Joint::Joint(Node& root, const ClipSet::Target& target) : node_(root.Find(t
 
 void Rig::Joint::NoteRest() {
   if (!node_) return;
-  const auto* const rect = node_->Get<RectTransform>();
-  position_ = rect ? rect->AnchoredPosition() : Vec2(node_->LocalPosition());
+  rect_ = node_->Get<RectTransform>();
+  position_ = rect_ ? rect_->AnchoredPosition() : Vec2(node_->LocalPosition());
   rotation_ = node_->LocalRotation();
   scale_ = node_->LocalScale();
   if (renderer_) sprites_.front() = renderer_->GetSprite();
@@ -85,8 +85,8 @@ void Rig::Joint::Write(const Pose& pose) {
 }
 
 void Rig::Joint::Place(Vec2 offset) {
-  if (auto* const rect = node_->Get<RectTransform>()) {
-    rect->SetAnchoredPosition(position_ + offset);
+  if (rect_) {
+    rect_->SetAnchoredPosition(position_ + offset);
     return;
   }
   node_->SetLocalPosition(position_ + offset / kPixelsPerUnit);

@@ -10,6 +10,7 @@
 
 namespace kivo {
 
+class RectTransform;
 class SpriteRenderer;
 
 // The colour and alpha that clips give a node and all below it. Kept apart from the renderers' own
@@ -54,6 +55,7 @@ class Rig {
     void Place(Vec2 offset);
 
     Handle<Node> node_;
+    Handle<RectTransform> rect_;  // Whether the rest position is anchored, from the first pose.
     Handle<ClipTint> tint_;
     Handle<Component> collider_;
     Handle<SpriteRenderer> renderer_;

@@ -17,7 +17,13 @@ class ListenerList {
  public:
   using Listener = Delegate<Signature>;
 
-  void Add(Listener listener) { Edit().push_back({std::move(listener), nextPlace_++}); }
+  // What is sent to no address in particular.
+  static constexpr std::uint64_t kEveryAddress = 0;
+
+  // A listener with an address hears only what is sent to that address or to every address.
+  void Add(Listener listener, std::uint64_t address = kEveryAddress) {
+    Edit().push_back({std::move(listener), nextPlace_++, address});
+  }
 
   // Removes the first equal listener, if there is one, whether it is set aside or not.
   void Remove(const Listener& listener) {
@@ -39,13 +45,22 @@ class ListenerList {
   }
 
   // Visits the listeners as they stand now, whatever the visits add or remove, skipping those
-  // whose owner has ended and those set aside.
+  // whose owner has ended, those set aside and those of other addresses. The address is looked at
+  // first, as listeners of other addresses can be many and are best not touched.
   template <class Visit>
-  void ForEach(Visit&& visit) const {
+  void ForEach(Visit&& visit, std::uint64_t address = kEveryAddress) const {
+    ForEachHearing(
+        [address](std::uint64_t own) { return address == kEveryAddress || own == address; }, visit);
+  }
+  // The same, where a listener with an address is visited only if `hears` takes that address when
+  // its turn comes, as a visit may change what it takes.
+  template <class Hears, class Visit>
+  void ForEachHearing(Hears hears, Visit&& visit) const {
     const auto snapshot = list_;
     if (!snapshot) return;
     for (const Entry& entry : *snapshot) {
-      if (entry.listener) visit(entry.listener);
+      const bool addressed = entry.address != kEveryAddress;
+      if ((!addressed || hears(entry.address)) && entry.listener) visit(entry.listener);
     }
   }
 
@@ -74,6 +89,7 @@ class ListenerList {
   struct Entry {
     Listener listener;
     std::uint64_t place = 0;  // Listeners are visited in the order of this.
+    std::uint64_t address = kEveryAddress;
   };
   using List = std::vector<Entry>;
 
@@ -96,6 +112,11 @@ class Signal : public ListenerList<void(Args...)> {
  public:
   void operator()(Args... args) const {
     this->ForEach([&](const auto& listener) { Guarded([&] { listener(args...); }); });
+  }
+  // Passes over the listeners of addresses that `hears` does not take at their turn.
+  template <class Hears>
+  void SendTo(Hears hears, Args... args) const {
+    this->ForEachHearing(hears, [&](const auto& listener) { Guarded([&] { listener(args...); }); });
   }
 };
 

@@ -12,7 +12,12 @@
 namespace kivo {
 namespace {
 
-struct Actors : std::vector<Handle<Actor>> {};
+struct Actors : std::vector<Handle<Actor>> {
+  // Since the freed were last dropped from the list.
+  bool someFreed = false;
+  // ActivityChanges as it stood when every awake actor was last seen to have started.
+  std::uint64_t allStartedAt = ~std::uint64_t{0};
+};
 
 // The places in Actors of those that were active and enabled when last gathered. Most actors are in
 // parked scenes and hidden panels, and should cost nothing.
@@ -56,11 +61,21 @@ Actor::Actor() {
   NoteActivityChange();
 }
 
+Actor::~Actor() { Immortal<Actors>().someFreed = true; }
+
+// Most frames wake, stop, make and free no actor, and then there is nothing to look for.
 void Actor::StartAll() {
-  if (std::erase(Immortal<Actors>(), nullptr) > 0) NoteActivityChange();
+  Actors& actors = Immortal<Actors>();
+  if (std::exchange(actors.someFreed, false) && std::erase(actors, nullptr) > 0) {
+    NoteActivityChange();
+  }
+  const std::uint64_t changes = ActivityChanges();
+  if (changes == actors.allStartedAt) return;
   ForEachActive([](Actor& actor) {
     if (!std::exchange(actor.started_, true)) actor.Start();
   });
+  // A Start that wakes an actor placed before it leaves that one for the frame's steps to start.
+  if (ActivityChanges() == changes) actors.allStartedAt = changes;
 }
 
 void Actor::CallAll(void (Actor::*step)()) {

@@ -8,6 +8,7 @@ namespace kivo {
 class Actor : public Component {
  public:
   Actor();
+  ~Actor() override;
 
   // Once, before its first Update.
   virtual void Start() {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <type_traits>
 #include <typeinfo>
 
@@ -20,19 +21,34 @@ class Payload {
 
   Payload() = default;
   template <class T>
-  explicit Payload(const T& value) : value_(&value), type_(&typeid(T)) {
+  explicit Payload(const T& value) : value_(&value), type_(&typeid(T)), address_(AddressOf(value)) {
     static_assert(!std::is_pointer_v<T>, "send a Handle or a std::string, not a pointer");
   }
 
   const std::type_info& Type() const { return *type_; }
+  // Whom the payload is for, when it is or starts with something that has an EventAddress, such
+  // as a unit's index; else 0, for everybody.
+  std::uint64_t Address() const { return address_; }
   template <class T>
   const T* As() const {
     return *type_ == typeid(T) ? static_cast<const T*>(value_) : nullptr;
   }
 
  private:
+  template <class T>
+  static std::uint64_t AddressOf(const T& value) {
+    if constexpr (requires { value.EventAddress(); }) {
+      return value.EventAddress();
+    } else if constexpr (requires { value.key.EventAddress(); }) {
+      return value.key.EventAddress();
+    } else {
+      return 0;
+    }
+  }
+
   const void* value_ = nullptr;
   const std::type_info* type_ = &typeid(void);
+  std::uint64_t address_ = 0;
 };
 
 // One dispatch, as its data listeners see it.
@@ -42,6 +58,7 @@ class CEvent {
       : id_(id), payload_(payload), dispatcher_(dispatcher) {}
 
   EventId id() const { return id_; }
+  std::uint64_t address() const { return payload_.Address(); }
   // Empty unless the event goes by a text or was sent with a name.
   std::string_view name() const { return id_.name; }
   EventDispatcher& dispatcher() const { return dispatcher_; }

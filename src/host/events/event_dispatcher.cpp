@@ -8,9 +8,11 @@ template <class ListenersById, class Visit>
 void ForEachListener(const ListenersById& all, CEvent& event, Visit visit) {
   const auto found = all.find(event.id().value);
   if (found == all.end()) return;
-  found->second.ForEach([&](const auto& listener) {
-    if (event.canBeDisptached(listener.Owner())) visit(listener);
-  });
+  found->second.ForEach(
+      [&](const auto& listener) {
+        if (event.canBeDisptached(listener.Owner())) visit(listener);
+      },
+      event.address());
 }
 
 }  // namespace
@@ -19,8 +21,9 @@ void EventDispatcher::addEventListener(EventId id, EventHandlerFunction listener
   listners_[id.value].Add(std::move(listener));
 }
 
-void EventDispatcher::addEventListener(EventId id, DataEventHandlerFunction listener) {
-  dataListners_[id.value].Add(std::move(listener));
+void EventDispatcher::addEventListener(EventId id, DataEventHandlerFunction listener,
+                                       std::uint64_t address) {
+  dataListners_[id.value].Add(std::move(listener), address);
 }
 
 void EventDispatcher::removeEventListener(EventId id, const EventHandlerFunction& listener) {

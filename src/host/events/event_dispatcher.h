@@ -22,7 +22,8 @@ class EventDispatcher {
 
   // A listener that is added twice is called twice.
   void addEventListener(EventId id, EventHandlerFunction listener);
-  void addEventListener(EventId id, DataEventHandlerFunction listener);
+  // One with an address hears only payloads for that address or for everybody (Payload::Address).
+  void addEventListener(EventId id, DataEventHandlerFunction listener, std::uint64_t address = 0);
   // Removes the first listener that calls the same method of the same object, if there is one.
   void removeEventListener(EventId id, const EventHandlerFunction& listener);
   void removeEventListener(EventId id, const DataEventHandlerFunction& listener);

@@ -57,15 +57,18 @@ bool KivoBehaviourDecoratorBase::IsMyFinger(const KivoGesture& gesture) const {
 }
 
 void KivoBehaviourDecoratorBase::OnMine(Signal<KivoGesture&>& event, GestureHandler handler) {
-  event.Add(Bind(this, [this, handler](KivoGesture& gesture) {
+  const auto ifMine = [this, handler](KivoGesture& gesture) {
     if (IsMine(gesture)) handler(gesture);
-  }));
+  };
+  // Addressed, so that what is done to other units passes this one by without a call.
+  event.Add(Bind(this, ifMine), UnitIndex().EventAddress());
 }
 
 void KivoBehaviourDecoratorBase::OnMyFinger(Signal<KivoGesture&>& event, GestureHandler handler) {
-  event.Add(Bind(this, [this, handler](KivoGesture& gesture) {
+  const auto ifMyFinger = [this, handler](KivoGesture& gesture) {
     if (IsMyFinger(gesture)) handler(gesture);
-  }));
+  };
+  event.Add(Bind(this, ifMyFinger), UnitIndex().EventAddress());
 }
 
 void KivoBehaviourDecoratorBase::OnMyDragStart(GestureHandler handler) {

@@ -118,10 +118,9 @@ class KivoBehaviourDecoratorBase : public UnitDecorator, public IKivoBehaviourDe
 
   template <class... Args>
   void OnAddressed(EventId id, Delegate<void(Args...)> handler) {
-    // The index is kept, because every unit of every location hears each step of each drag.
-    Listen(id, [mine = UnitIndex(), handler](KivoIndex index, Args... args) {
-      if (index == mine) handler(args...);
-    });
+    // Addressed, so that what is sent to other units passes this one by without a call: every
+    // step of every drag is sent to the unit that is dragged.
+    ListenAddressed(this, id, UnitIndex(), std::move(handler));
   }
 
   void OnMine(Signal<KivoGesture&>& event, GestureHandler handler);

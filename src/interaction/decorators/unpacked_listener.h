@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "host/events/event_dispatcher.h"
+#include "interaction/units/kivo_index.h"
 
 namespace kivo {
 
@@ -34,6 +35,20 @@ void ListenUnpacked(const Object* owner, EventId id, Delegate<Result(Args...)> h
                                 return UnpackPayload<std::decay_t<Args>...>(event, handler);
                               }));
   }
+}
+
+// The same for a handler that takes a unit's index first and then the payload's other members,
+// and that hears only events for that unit.
+template <class... Args>
+void ListenAddressed(const Object* owner, EventId id, KivoIndex unit,
+                     Delegate<void(Args...)> handler) {
+  const auto forUnit = [unit, handler](KivoIndex index, Args... args) {
+    if (index == unit) handler(args...);
+  };
+  const auto unpack = [forUnit](const CEvent& event) {
+    UnpackPayload<KivoIndex, std::decay_t<Args>...>(event, forUnit);
+  };
+  Events().addEventListener(id, Bind(owner, unpack), unit.EventAddress());
 }
 
 }  // namespace kivo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/physics/ray.h"
@@ -28,6 +29,18 @@ struct KivoGesture {
   // Whether FirstCollider is `collider`. A missing collider matches nothing.
   bool IsOn(const Handle<Collider2D>& collider) const {
     return FirstCollider && FirstCollider == collider;
+  }
+  // Whether a listener of this address is for the gesture as it stands: for FirstUnit, or for
+  // the collider that it IsOn.
+  bool IsFor(std::uint64_t address) const {
+    return address == FirstUnit().EventAddress() ||
+           (FirstCollider && address == GrabAddress(FirstCollider));
+  }
+
+  // The address of those that only a gesture on that collider concerns; apart from units'.
+  static std::uint64_t GrabAddress(const Handle<Collider2D>& collider) {
+    const ObjectId id = collider.Id();
+    return std::uint64_t{1} << 63 | std::uint64_t{id.slot} << 32 | id.generation;
   }
 };
 

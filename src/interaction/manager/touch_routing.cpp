@@ -11,6 +11,16 @@
 
 namespace kivo {
 
+namespace {
+
+// To the listeners of no address, and to those that the gesture is for when their turn comes, as
+// one of them may change it.
+void Send(const Signal<KivoGesture&>& event, KivoGesture& gesture) {
+  event.SendTo([&](std::uint64_t address) { return gesture.IsFor(address); }, gesture);
+}
+
+}  // namespace
+
 void KivoInteractManager::AddGestureEvents() {
   Gestures& gestures = Gestures::Instance();
   gestures.TouchStart.Add(Bind(this, &KivoInteractManager::OnTouchStart));
@@ -57,14 +67,14 @@ void KivoInteractManager::OnTouchStart(const Gesture& report) {
   gesture.FingerIndex = report.fingerIndex;
   gesture.ScreenPos = report.position - Vec2(0, MoveOffset * DragMoveRatio());
   liveFingers_.insert(report.fingerIndex);
-  TouchStartEvent(gesture);
+  Send(TouchStartEvent, gesture);
 }
 
 void KivoInteractManager::OnTouchUp(const Gesture& report) {
   const bool wasLive = liveFingers_.erase(report.fingerIndex) > 0;
   if (!wasLive || !curSceneShowState || !report.pickedObject) return;
   KivoGesture& gesture = GestureDict[report.fingerIndex];
-  if (!report.cancelled) ClickEvent(gesture);
+  if (!report.cancelled) Send(ClickEvent, gesture);
   gesture.RaycastRes.clear();
 }
 
@@ -82,7 +92,7 @@ bool KivoInteractManager::RaiseDrag(const Signal<KivoGesture&>& event, const Ges
   if (!curSceneShowState || !liveFingers_.contains(report.fingerIndex)) return false;
   KivoGesture& gesture = GestureDict[report.fingerIndex];
   gesture.ScreenPos = report.position;
-  event(gesture);
+  Send(event, gesture);
   return gesture.RaycastRes.empty();
 }
 

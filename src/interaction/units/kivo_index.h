@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 
 namespace kivo {
@@ -17,6 +18,8 @@ struct KivoIndex {
   }
 
   explicit operator bool() const { return InstanceID != 0; }
+  // An event sent with a unit's index, or starting with it, is heard by that unit's ListenMine.
+  std::uint64_t EventAddress() const { return static_cast<std::uint32_t>(InstanceID); }
   auto operator<=>(const KivoIndex&) const = default;
 };
 

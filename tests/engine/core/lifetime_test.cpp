@@ -100,5 +100,31 @@ TEST(Signal, ListenersSetAsideComeBackInTheirPlaces) {
   EXPECT_THAT(hear(parked), ElementsAre("away", "stays", "added", "away"));
 }
 
+// Another address's listener is passed over, and the address is asked again at each one's turn,
+// because a listener may change it.
+TEST(Signal, SendsToTheAddressAsItStandsAtEachListenersTurn) {
+  Named one("1"), two("2"), everybody("*"), alsoOne("1'");
+  std::uint64_t address = 1;
+  Signal<> signal;
+  const auto sayAndTurnToTwo = [&] {
+    one.Say();
+    address = 2;
+  };
+  signal.Add(Bind(&one, sayAndTurnToTwo), 1);
+  signal.Add(Bind(&everybody, &Named::Say));
+  signal.Add(Bind(&two, &Named::Say), 2);
+  signal.Add(Bind(&alsoOne, &Named::Say), 1);
+  const auto hear = [&](std::uint64_t first) {
+    address = first;
+    signal.SendTo([&](std::uint64_t own) { return own == address; });
+    return std::exchange(heard, {});
+  };
+  EXPECT_THAT(hear(1), ElementsAre("1", "*", "2"));
+  EXPECT_THAT(hear(2), ElementsAre("*", "2"));
+  EXPECT_THAT(hear(0), ElementsAre("*"));
+  signal();
+  EXPECT_THAT(std::exchange(heard, {}), ElementsAre("1", "*", "2", "1'"));
+}
+
 }  // namespace
 }  // namespace kivo

@@ -65,6 +65,33 @@ TEST_F(EventBusTest, AnEventCarriesTheNameThatItGoesByOrIsGiven) {
   EXPECT_EQ(heard, ";ready;harp;");
 }
 
+// Stands for a unit's index.
+struct Unit {
+  std::uint64_t address = 0;
+  std::uint64_t EventAddress() const { return address; }
+};
+
+TEST_F(EventBusTest, AnAddressedListenerHearsOnlyWhatIsForItOrForEverybody) {
+  const auto listen = [this](std::string name, std::uint64_t address) {
+    Events().addEventListener(kEvent, Bind(this, [this, name](const CEvent&) { heard += name; }),
+                              address);
+  };
+  listen("1", 1);
+  listen("*", 0);
+  listen("2", 2);
+  listen("1'", 1);
+  const auto hear = [this](auto payload) {
+    Events().dispatch(kEvent, payload);
+    return std::exchange(heard, "");
+  };
+  EXPECT_EQ(hear(Unit{1}), "1*1'");
+  EXPECT_EQ(hear(DKValue{Unit{2}, true}), "*2");
+  EXPECT_EQ(hear(Unit{3}), "*");
+  EXPECT_EQ(hear(Unit{0}), "1*21'");
+  EXPECT_EQ(hear(2), "1*21'");
+  EXPECT_EQ(Dispatch(), "1*21'");
+}
+
 TEST_F(EventBusTest, AnswersYesOnlyWhenSomeoneAnsweredAndNobodySaidNo) {
   using Answer = std::optional<bool>;
   const std::pair<std::vector<Answer>, bool> cases[] = {

@@ -12,6 +12,7 @@ class KivoDraggerChargableBalloon final : public KivoDraggerNormal {
 
  private:
   bool IsGrabbedBy(const KivoGesture& gesture) const override;
+  Handle<Collider2D> GrabbedOnlyBy() const override { return nullptr; }
   void OnClickHandle();
 
   bool ifHasBeenDragged_ = false;

@@ -49,7 +49,9 @@ void KivoDraggerDecorator::SetUp() {
 
   KivoInteractManager& manager = Interaction();
   manager.DragStartEvent.Add(Bind(this, &KivoDraggerDecorator::OnBeginDragUnit));
-  manager.DraggingEvent.Add(Bind(this, &KivoDraggerDecorator::OnDraggingUnit));
+  const Handle<Collider2D> grip = GrabbedOnlyBy();
+  manager.DraggingEvent.Add(Bind(this, &KivoDraggerDecorator::OnDraggingUnit),
+                            grip ? KivoGesture::GrabAddress(grip) : 0);
   manager.DragEndEvent.Add(Bind(this, &KivoDraggerDecorator::OnEndDragUnit));
 
   using enum EGameEvent;

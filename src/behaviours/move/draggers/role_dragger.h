@@ -20,6 +20,7 @@ class KivoDraggerRole : public KivoDraggerDecorator {
 
  protected:
   bool IsGrabbedBy(const KivoGesture& gesture) const override;
+  Handle<Collider2D> GrabbedOnlyBy() const override { return nullptr; }
   int OnBeginDragRenderOrder() const override;
   KivoHolderRoleNew& RoleHolder() const;
   // Gives the finger to a possession. One that has a dragger makes the gesture its own.
