@@ -98,10 +98,9 @@ std::istream& operator>>(std::istream& stream, PixelArea& area) {
 std::string FactsOf(const Trimmed& trimmed) {
   const Pixmap& pixmap = trimmed.pixmap;
   const std::optional<uint32_t> flat = pixmap.OnlyPixel();
-  std::string facts =
-      fmt::format("{} {}-{} {:d} {}", Text(trimmed.area), pixmap.Width(),
-                  Fingerprint(pixmap.Bytes()), pixmap.HasAlpha(pixmap.Whole(), 255),
-                  flat ? fmt::format("{:08x}", *flat) : "-");
+  std::string facts = fmt::format("{} {}-{} {:d} {}", Text(trimmed.area), pixmap.Width(),
+                                  Fingerprint(pixmap.Bytes()), pixmap.HasAlpha(pixmap.Whole(), 255),
+                                  flat ? fmt::format("{:08x}", *flat) : "-");
   for (const PicturePiece& piece : CutIntoPieces(pixmap)) {
     facts += fmt::format("\n{} {:d}", Text(piece.area), piece.opaque);
   }
