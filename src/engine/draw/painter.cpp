@@ -34,6 +34,8 @@ void Painter::DrawPart(const Sprite& sprite, const Rect& part, const Rect& box,
     list_.Cover(cover, state_);
   }
 
+  if (Fill(sprite, part, toView, color)) return;
+
   // Turned pieces would leave pinholes where the corner of one meets the side of another.
   const bool asOne = turned && sprite.Whole();
   bool emitted = false;
@@ -49,6 +51,24 @@ void Painter::DrawPart(const Sprite& sprite, const Rect& part, const Rect& box,
     Emit(sprite, piece, corners, color, piece.opaque ? solidArea : 0);
     emitted = true;
   }
+}
+
+bool Painter::Fill(const Sprite& sprite, const Rect& part, const Affine& toView, Color color) {
+  const std::optional<Sprite::Fill>& fill = sprite.GetFill();
+  if (!fill || state_.stencil == Stencil::Mark) return false;
+  // Copying opaque texels costs less than any blend.
+  if (fill->color.a >= 1 && ToPixel(color * tint_) == kWhite) return false;
+  const Rect area = Intersection(fill->area, part);
+  if (!HasArea(area)) return true;
+
+  const Pixel pixel = ToPixel(fill->color * color * tint_);
+  const std::array<Vec2, 4> corners = Corners(area);
+  Quad quad;
+  for (int i = 0; i < 4; ++i) quad[i] = {toView * corners[i], {}, pixel};
+  BatchState state = state_;
+  state.shading = Shading::Filled;
+  list_.Add(sprite.GetTexture(), state, quad);
+  return true;
 }
 
 void Painter::DrawQuad(const Sprite& sprite, const Rect& part, const std::array<Vec2, 4>& corners,

@@ -29,6 +29,8 @@ class Painter {
  private:
   void Emit(const Sprite& sprite, const Sprite::Piece& piece, const std::array<Vec2, 4>& inView,
             Color color, float wholeArea = 0);
+  // False when the sprite is better drawn from its texels.
+  bool Fill(const Sprite& sprite, const Rect& part, const Affine& toView, Color color);
 
   DrawList& list_;
   Affine worldToView_;

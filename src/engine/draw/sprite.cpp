@@ -75,6 +75,11 @@ class SpriteIndex {
     const Vec2 origin(corner.x - offset.x, corner.y + extent.y + offset.y);
     sprite->whole_ = {sprite->visible_, false, origin};
     sprite->opaque_ = fields["opaque"].AsBool(false);
+    if (const Fields fill = fields["fill"]) {
+      const float inset = fill["inset"].AsFloat(0);
+      sprite->fill_ = Sprite::Fill{fill["color"].AsColor(),
+                                   {sprite->visible_.min + inset, sprite->visible_.max - inset}};
+    }
 
     for (const Fields& piece : fields["pieces"].Items()) {
       const auto [topLeft, size] = Pairs(piece);

@@ -37,6 +37,12 @@ class Sprite {
     }
   };
 
+  // A picture of one colour throughout, which is drawn without its texels.
+  struct Fill {
+    Color color;
+    Rect area;  // Of the frame; the part of the texture around it is not of that colour.
+  };
+
   // The packaged sprite at a path, or null. Its texture is not read until it is drawn.
   static SpriteRef Load(std::string_view path);
   // The packaged sprites at and below a path, ordered by path.
@@ -70,6 +76,7 @@ class Sprite {
   const std::optional<Rect>& Solid() const { return solid_; }
   // They cover all visible pixels without overlapping; opaque ones come first.
   const std::vector<Piece>& Pieces() const { return pieces_; }
+  const std::optional<Fill>& GetFill() const { return fill_; }
   // All that is visible as one piece. Nothing for wide scenery, which the texture holds in pieces.
   const std::optional<Piece>& Whole() const { return whole_; }
 
@@ -84,6 +91,7 @@ class Sprite {
   std::vector<Piece> pieces_;
   std::optional<Piece> whole_;
   std::optional<Rect> solid_;
+  std::optional<Fill> fill_;
   bool opaque_ = false;
 };
 

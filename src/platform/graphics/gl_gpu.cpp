@@ -140,6 +140,7 @@ void GlGpu::DrawBatch(const Batch& batch, glm::vec2 viewSize) {
   const BatchState& state = batch.state;
   const auto& texture = static_cast<const GlTexture&>(*batch.texture->Storage());
   const GlProgram& program = state.stencil == Stencil::Mark     ? mask_
+                             : state.shading == Shading::Filled ? fill_
                              : state.shading == Shading::Tinted ? tinted_
                                                                 : plain_;
   program.Use(viewSize, texture.Size());

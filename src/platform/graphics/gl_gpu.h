@@ -35,6 +35,7 @@ class GlGpu final : public Gpu {
   GlProgram plain_{GlProgram::Kind::Plain};
   GlProgram tinted_{GlProgram::Kind::Tinted};
   GlProgram mask_{GlProgram::Kind::Mask};
+  GlProgram fill_{GlProgram::Kind::Fill};
   std::unique_ptr<GlTexture> screen_;
 };
 

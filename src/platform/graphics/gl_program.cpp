@@ -30,14 +30,16 @@ in vec2 uv;
 out vec4 result;
 )";
 
-// Software rasterisers recognise the first two and run them several times faster than any
-// cleverer shader.
+// Software rasterisers recognise the first three and run them several times faster than any
+// cleverer shader. A fill is the fastest: a texel of a scaled texture costs more than its blend.
 const char* FragmentBody(GlProgram::Kind kind) {
   switch (kind) {
     case GlProgram::Kind::Plain:
       return "void main() { result = texture(image, uv); }";
     case GlProgram::Kind::Tinted:
       return "void main() { result = texture(image, uv) * tint; }";
+    case GlProgram::Kind::Fill:
+      return "void main() { result = tint; }";
     case GlProgram::Kind::Mask:
       break;
   }

@@ -13,6 +13,7 @@ class GlProgram {
     Plain,   // The texel as it is.
     Tinted,  // The texel times the vertex colour.
     Mask,    // Discards the texels that are mostly transparent.
+    Fill,    // The vertex colour alone.
   };
   enum Attribute : GLuint { kPosition, kTexel, kColor };
 

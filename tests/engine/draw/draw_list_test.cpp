@@ -54,6 +54,16 @@ TEST_F(DrawListTest, MergesDrawCallsButNeverSwapsQuadsThatOverlap) {
   EXPECT_LE(list.Batches().size(), 40u);
 }
 
+TEST_F(DrawListTest, KeepsTexelsOutOfAFillOfTheSameTexture) {
+  Add(0, {{100, 100}, {200, 200}}, Shading::Filled);
+  Add(0, {{300, 100}, {400, 200}}, Shading::Plain);
+  Add(0, {{500, 100}, {600, 200}}, Shading::Filled);
+  ASSERT_EQ(list.Batches().size(), 2u);
+  EXPECT_EQ(list.Batches()[0].state.shading, Shading::Filled);
+  EXPECT_EQ(list.Batches()[0].vertices.size(), 12u);
+  EXPECT_EQ(list.Batches()[1].state.shading, Shading::Plain);
+}
+
 TEST_F(DrawListTest, LeavesOutWhatIsOffTheScreenOrUnderASolidCover) {
   Add(0, {{100, 100}, {200, 200}});
   Add(1, {{-500, 0}, {2500, 1080}}, Shading::Plain);

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/draw/painter.h"
 #include "engine/draw/sprite.h"
 #include "engine/resources/resources.h"
 #include "pack/art/packed_drawings.h"
@@ -67,6 +68,31 @@ TEST_F(PackedDrawings, WideSceneryTakesLittleMemoryAndKeepsEveryPixel) {
       ASSERT_EQ(shown, drawn(x, y)) << x << "," << y;
     }
   }
+}
+
+TEST_F(PackedDrawings, APictureOfOneColourIsFilledInUnlessItsTexelsCanBeCopied) {
+  content_.Write("room/veil.svg", R"(<svg kind="sprite"><rect width="300" height="200"
+    fill="#2a1ee0"/></svg>)");
+  content_.Write("room/spotted.svg", R"(<svg kind="sprite"><rect width="300" height="200"
+    fill="#2a1ee0"/><rect x="10" y="10" width="1" height="1" fill="#2a1ee1"/></svg>)");
+  ASSERT_EQ(content_.Pack(), "");
+  Resources::SetFolder(content_.Output());
+  const SpriteRef veil = Sprite::Load("room/veil");
+  ASSERT_TRUE(veil->GetFill());
+  EXPECT_EQ(veil->GetFill()->area, veil->Visible());
+  EXPECT_FALSE(Sprite::Load("room/spotted")->GetFill());
+
+  DrawList list;
+  list.Reset({1920, 1080}, {});
+  Painter painter(list, {{kPixelsPerUnit, 0}, {0, kPixelsPerUnit}, {960, 540}}, {}, {});
+  painter.DrawSprite(*veil, {}, Color().WithAlpha(0.25f));
+  painter.DrawSprite(*veil, {{1, 0}, {0, 1}, {0, 3}});
+  ASSERT_EQ(list.Batches().size(), 2u);
+  const Batch& veiled = list.Batches()[0];
+  EXPECT_EQ(veiled.state.shading, Shading::Filled);
+  EXPECT_EQ(veiled.vertices.size(), 6u);
+  EXPECT_EQ(veiled.vertices[0].color, ToPixel(Color{42 / 255.f, 30 / 255.f, 224 / 255.f, 0.25f}));
+  EXPECT_EQ(list.Batches()[1].state.shading, Shading::Solid);
 }
 
 TEST(Pieces, CoverEachVisiblePixelOnceAndSpareMostOthers) {

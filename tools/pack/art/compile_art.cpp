@@ -1,5 +1,7 @@
 #include "pack/art/compile_art.h"
 
+#include <fmt/format.h>
+
 #include "engine/resources/resources.h"
 #include "engine/resources/template.h"
 #include "pack/art/node_fields.h"
@@ -12,6 +14,16 @@ namespace kivo {
 namespace {
 
 std::string TemplateFile(const Artwork& artwork) { return artwork.path + ".template"; }
+
+// "#rrggbbaa" of a premultiplied 0xAARRGGBB.
+std::string StraightColour(uint32_t pixel) {
+  const uint32_t alpha = pixel >> 24;
+  const auto channel = [&](int shift) {
+    const uint32_t value = pixel >> shift & 0xff;
+    return alpha == 0 ? 0 : (value * 255 + alpha / 2) / alpha;
+  };
+  return fmt::format("#{:02x}{:02x}{:02x}{:02x}", channel(16), channel(8), channel(0), alpha);
+}
 
 ArtJson IndexEntry(const ArtSprite& sprite, const AtlasBuilder::Place& place) {
   const Picture& picture = sprite.picture;
@@ -26,6 +38,8 @@ ArtJson IndexEntry(const ArtSprite& sprite, const AtlasBuilder::Place& place) {
       {"offset", JsonPair(Upright(glm::dvec2(area.x, area.y + area.height) - bottom_left, 1))},
       {"pivot", JsonPair(Upright(sprite.pivot - bottom_left, 1))},
       {"opaque", picture.opaque}};
+  // The rim is not of that colour.
+  if (picture.flat) entry["fill"] = {{"color", StraightColour(*picture.flat)}, {"inset", rim}};
   for (const auto& [part, opaque, plain, x, y] : place.squeezed) {
     // A plain piece is drawn from the middle of its one column.
     entry["pieces"].push_back({part.x, part.y, part.width, part.height, opaque,

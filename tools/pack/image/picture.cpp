@@ -12,7 +12,7 @@ namespace kivo {
 namespace {
 
 // Raise it when pictures would come out differently, to set aside those in caches.
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 constexpr int kLargestSide = 8192;
 constexpr int kFirstMargin = 8;
 
@@ -97,9 +97,10 @@ std::istream& operator>>(std::istream& stream, PixelArea& area) {
 // What is known of a picture, in the form that ReadFacts takes.
 std::string FactsOf(const Trimmed& trimmed) {
   const Pixmap& pixmap = trimmed.pixmap;
-  std::string facts =
-      fmt::format("{} {}-{} {:d}", Text(trimmed.area), pixmap.Width(), Fingerprint(pixmap.Bytes()),
-                  pixmap.HasAlpha(pixmap.Whole(), 255));
+  const std::optional<uint32_t> flat = pixmap.OnlyPixel();
+  std::string facts = fmt::format("{} {}-{} {:d} {}", Text(trimmed.area), pixmap.Width(),
+                                  Fingerprint(pixmap.Bytes()), pixmap.HasAlpha(pixmap.Whole(), 255),
+                                  flat ? fmt::format("{:08x}", *flat) : "-");
   for (const PicturePiece& piece : CutIntoPieces(pixmap)) {
     facts += fmt::format("\n{} {:d}", Text(piece.area), piece.opaque);
   }
@@ -109,7 +110,9 @@ std::string FactsOf(const Trimmed& trimmed) {
 Picture ReadFacts(const std::string& facts) {
   std::istringstream stream(facts);
   Picture picture;
-  stream >> picture.area >> picture.fingerprint >> picture.opaque;
+  std::string flat;
+  stream >> picture.area >> picture.fingerprint >> picture.opaque >> flat;
+  if (flat != "-") picture.flat = static_cast<uint32_t>(std::stoul(flat, nullptr, 16));
   for (PicturePiece piece; stream >> piece.area >> piece.opaque;) picture.pieces.push_back(piece);
   return picture;
 }

@@ -16,6 +16,7 @@ struct Picture {
   std::string fingerprint;  // of the pixels: equal pictures share one place in an atlas
   std::filesystem::path png;
   bool opaque = false;
+  std::optional<uint32_t> flat;  // The one pixel of a picture that is one colour throughout.
   std::vector<PicturePiece> pieces;
 };
 

@@ -59,6 +59,15 @@ PixelArea Pixmap::VisibleArea() const {
   return left < right ? PixelArea{left, top, right - left, bottom - top} : PixelArea{};
 }
 
+std::optional<uint32_t> Pixmap::OnlyPixel() const {
+  if (pixels_.empty()) return std::nullopt;
+  const uint32_t first = pixels_.front();
+  if (std::ranges::any_of(pixels_, [first](uint32_t pixel) { return pixel != first; })) {
+    return std::nullopt;
+  }
+  return first;
+}
+
 bool Pixmap::HasAlpha(const PixelArea& area, uint8_t alpha) const {
   const int left = std::max(area.x, 0);
   const int right = std::min(area.x + area.width, width_);

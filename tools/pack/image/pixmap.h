@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,8 @@ class Pixmap {
 
   // The smallest area that holds every visible pixel.
   PixelArea VisibleArea() const;
+  // The pixel that every one is, when they are all alike.
+  std::optional<uint32_t> OnlyPixel() const;
   // Whether all pixels of `area`, as far as it lies inside, have this alpha.
   bool HasAlpha(const PixelArea& area, uint8_t alpha) const;
   // Copies `area` of `source` to (x, y). Both must lie inside.

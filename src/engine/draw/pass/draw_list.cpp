@@ -129,7 +129,9 @@ std::size_t DrawList::BatchFor(Texture& texture, BatchState state, bool large,
                                std::size_t earliest) {
   for (std::size_t i = earliest; i < batchCount_; ++i) {
     BatchState offered = batches_[i].state;
-    if (!large) offered.shading = std::min(offered.shading, state.shading);
+    if (!large && offered.shading != Shading::Filled) {
+      offered.shading = std::min(offered.shading, state.shading);
+    }
     if (batches_[i].texture == &texture && offered == state) return i;
   }
 

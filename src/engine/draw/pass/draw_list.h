@@ -25,6 +25,7 @@ enum class Shading {
   Solid,   // Texels replace what is there.
   Plain,   // Texels are blended.
   Tinted,  // Texels are multiplied by the vertex colour and blended.
+  Filled,  // The vertex colour is blended, and no texel is read. It draws nothing else.
 };
 
 enum class Stencil {
