@@ -87,8 +87,9 @@ TEST_F(DriveTest, FindsTheUncoveredPartOfATargetAndKeepsASaveOverARestart) {
   EXPECT_THAT(Complaint("include check.steps note.txt"), HasSubstr("no such file"));
 }
 
-// The shed has a thing that answers no touch, one 60 pixels across, a thin one that is turned and
-// a large one of which the one over it leaves a strip 60 pixels wide. Its hint bubble first shows
+// The shed has a thing that answers no touch, one 60 pixels across, a thin one that is turned, a
+// large one of which the one over it leaves a strip 60 pixels wide, and a crown on a shelf, which
+// may be small only while worn, of which the one over it leaves less. Its hint bubble first shows
 // by itself just after a touch, when the survey starts two seconds in.
 TEST_F(DriveTest, SurveyNamesWhatAnswersNoTouchAndEachTouchAreaSmallerThanAFinger) {
   for (const WindowSize size : {WindowSize{1920, 1080}, WindowSize{1440, 1080}}) {
@@ -96,6 +97,7 @@ TEST_F(DriveTest, SurveyNamesWhatAnswersNoTouchAndEachTouchAreaSmallerThanAFinge
     EXPECT_THAT(complaint, HasSubstr("these answer no touch: shed/dead_brick;"));
     EXPECT_THAT(complaint, HasSubstr("than 90 x 90 pixels: shed/pebble (60 x 60), shed/stick (40"));
     EXPECT_THAT(complaint, HasSubstr("shed/back_signal (240 x 240, of which 60 x 60 is in reach)"));
+    EXPECT_THAT(complaint, HasSubstr("characters/hats/crown/fore (168 x 101, of which 24 x 24"));
     EXPECT_THAT(complaint, testing::Not(HasSubstr("ball")));
     EXPECT_THAT(complaint, testing::Not(HasSubstr("front_signal")));
   }

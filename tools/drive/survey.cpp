@@ -20,6 +20,7 @@
 #include "engine/scene/node.h"
 #include "host/progress/player_manager.h"
 #include "host/tables/rows.h"
+#include "interaction/decorators/behaviour_families.h"
 #include "interaction/manager/kivo_interact_manager.h"
 #include "ui/panels/gui_module.h"
 
@@ -80,6 +81,13 @@ TurnedBox TouchBoxOf(const UnitTarget& spot, const std::vector<const Collider2D*
     return {.origin = area.min, .low = {}, .high = area.Size()};
   }
   return NarrowestBox(std::move(corners));
+}
+
+// Whether a character or a dummy wears or holds it: a finger on the wearer there takes it off.
+bool IsCarried(IKivoUnit& unit) {
+  const auto* placer = FindBehaviour<IKivoPlacer>(unit);
+  IKivoBehaviour* holder = placer ? placer->PlacerHolder() : nullptr;
+  return holder && FindBehaviour<IKivoCharacter>(holder->AsUnit());
 }
 
 // Whether a finger that lands on the pixel, within the box round its colliders, counts for it:
@@ -249,6 +257,8 @@ void Survey::MeasureSize(const UnitTarget& spot) {
   // What may answer no finger needs no room for one.
   if (!AcceptedBecause(spot.name, Leniency::kSmall).empty() ||
       !AcceptedBecause(spot.name, Leniency::kSilent).empty())
+    return;
+  if (!AcceptedBecause(spot.name, Leniency::kSmallWhenCarried).empty() && IsCarried(spot.Unit()))
     return;
   const float scale = PixelsPerSurveyPixel();
   const float least = (kLeastPixels - 0.5f) * scale;

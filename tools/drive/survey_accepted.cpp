@@ -59,9 +59,9 @@ constexpr std::array kAccepted = {
     Accepted{"bodyRoot/body/rarm_collider", Leniency::kSmall,
              "a finger on a character's arm or on its body drags it alike; the arm tells only "
              "which hand takes what is put on it, so the body over the arm takes no touch away"},
-    Accepted{"characters/hats/crown/fore", Leniency::kSmall,
+    Accepted{"characters/hats/crown/fore", Leniency::kSmallWhenCarried,
              "a finger on the one who wears it, where the crown is, takes the crown off"},
-    Accepted{"characters/hats/top_hat/fore", Leniency::kSmall,
+    Accepted{"characters/hats/top_hat/fore", Leniency::kSmallWhenCarried,
              "a finger on the one who wears it, where the hat is, takes the hat off"},
 };
 
