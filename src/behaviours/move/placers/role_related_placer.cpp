@@ -1,5 +1,7 @@
 #include "behaviours/move/placers/role_related_placer.h"
 
+#include <utility>
+
 #include "behaviours/holders/character/role_holder.h"
 #include "behaviours/holders/common/area_dropper.h"
 #include "behaviours/move/droppers/dropper.h"
@@ -126,15 +128,22 @@ void KivoPlacerRoleRelated::RoleRelatedItemDropBesidesFootHandle(Handle<KivoHold
 }
 
 bool KivoPlacerRoleRelated::LiesOnTheGround() {
-  const auto* dropper = FindBehaviour<KivoDropperDecorator>(*this);
+  // The unit's behaviours are all set up by the first frame.
+  if (!std::exchange(ground_.dropperFound, true)) {
+    ground_.dropper = FindBehaviour<KivoDropperDecorator>(*this);
+  }
+  const KivoDropperDecorator* dropper = ground_.dropper.Get();
   if (IsFalling() || (dropper && dropper->IsFalling())) return false;
   IKivoHolder* holder = PlacerHolder();
   if (!holder) return dropper && dropper->DropperCatcher();
-  if (const auto* surface = dynamic_cast<KivoHolderAreaDropper*>(holder)) {
-    return !surface->IsLettingFall(UnitIndex());
+  if (ground_.holder != holder) {
+    ground_.holder = holder;
+    ground_.surface = dynamic_cast<KivoHolderAreaDropper*>(holder);
+    // A floor is a holder and a catcher in one.
+    ground_.isFloor = FindBehaviour<IKivoDropperCatcher>(holder->AsUnit()) != nullptr;
   }
-  // A floor is a holder and a catcher in one.
-  return FindBehaviour<IKivoDropperCatcher>(holder->AsUnit()) != nullptr;
+  if (ground_.surface) return !ground_.surface->IsLettingFall(UnitIndex());
+  return ground_.isFloor;
 }
 
 bool IsEatablePlacer(IKivoPlacer& placer) {

@@ -6,6 +6,8 @@
 
 namespace kivo {
 
+class KivoDropperDecorator;
+class KivoHolderAreaDropper;
 class KivoHolderRoleNew;
 
 // For what a character can wear, hold or eat: it looks for a character under the drop point before
@@ -52,6 +54,15 @@ class KivoPlacerRoleRelated : public KivoPlacerDecoratorBase {
   bool LiesOnTheGround();
 
   Fall fallToFeet_;
+  // What that rule asks of the unit's dropper and of its holder, which it asks every frame; each
+  // is looked up again only when it changes.
+  struct GroundLookups {
+    bool dropperFound = false;
+    Handle<KivoDropperDecorator> dropper;
+    Handle<IKivoHolder> holder;
+    const KivoHolderAreaDropper* surface = nullptr;  // The holder, if it is such a surface.
+    bool isFloor = false;
+  } ground_;
   RoutineHandle handStateRoutine_;
 };
 
