@@ -95,6 +95,30 @@ TEST_F(PackedDrawings, APictureOfOneColourIsFilledInUnlessItsTexelsCanBeCopied) 
   EXPECT_EQ(list.Batches()[1].state.shading, Shading::Solid);
 }
 
+TEST_F(PackedDrawings, ATurnedPictureOfOneColourKeepsTheSoftEdgesOfItsClearRim) {
+  content_.Write("room/mist.svg", R"(<svg kind="sprite" box="0 0 320 220"><rect x="10" y="10"
+    width="300" height="200" fill="#2a1ee0" fill-opacity="0.5"/></svg>)");
+  ASSERT_EQ(content_.Pack(), "");
+  Resources::SetFolder(content_.Output());
+  const SpriteRef mist = Sprite::Load("room/mist");
+  ASSERT_TRUE(mist->GetFill());
+  ASSERT_NE(mist->GetFill()->area, mist->Visible());
+
+  DrawList list;
+  list.Reset({1920, 1080}, {});
+  Painter painter(list, {{kPixelsPerUnit, 0}, {0, kPixelsPerUnit}, {960, 540}}, {}, {});
+  painter.DrawSprite(*mist, Affine::From({}, 90, Vec2(1)));
+  ASSERT_EQ(list.Batches().size(), 1u);
+  const Batch& turned = list.Batches()[0];
+  Rect drawn{turned.vertices[0].position, turned.vertices[0].position};
+  for (const Vertex& vertex : turned.vertices) {
+    drawn = {glm::min(drawn.min, vertex.position), glm::max(drawn.max, vertex.position)};
+  }
+  const Vec2 rimmed = mist->Visible().Size();
+  EXPECT_NEAR(drawn.Size().x, rimmed.y, 1e-3f);
+  EXPECT_NEAR(drawn.Size().y, rimmed.x, 1e-3f);
+}
+
 TEST(Pieces, CoverEachVisiblePixelOnceAndSpareMostOthers) {
   constexpr int kSide = 700;
   Pixmap ring(kSide, kSide);
