@@ -34,7 +34,8 @@ void Painter::DrawPart(const Sprite& sprite, const Rect& part, const Rect& box,
     list_.Cover(cover, state_);
   }
 
-  if (Fill(sprite, part, toView, color)) return;
+  // A turned one is drawn from its texels, whose clear rim keeps its edges soft.
+  if (!turned && Fill(sprite, part, toView, color)) return;
 
   // Turned pieces would leave pinholes where the corner of one meets the side of another.
   const bool asOne = turned && sprite.Whole();

@@ -95,6 +95,36 @@ TEST_F(PackedDrawings, APictureOfOneColourIsFilledInUnlessItsTexelsCanBeCopied) 
   EXPECT_EQ(list.Batches()[1].state.shading, Shading::Solid);
 }
 
+// Turned, its clear rim keeps its edges soft; and a mask is marked where its texels are.
+TEST_F(PackedDrawings, APictureOfOneColourIsDrawnFromItsTexelsWhenTurnedOrMarkingAMask) {
+  content_.Write("room/mist.svg", R"(<svg kind="sprite" box="0 0 320 220"><rect x="10" y="10"
+    width="300" height="200" fill="#2a1ee0" fill-opacity="0.5"/></svg>)");
+  ASSERT_EQ(content_.Pack(), "");
+  Resources::SetFolder(content_.Output());
+  const SpriteRef mist = Sprite::Load("room/mist");
+  ASSERT_TRUE(mist->GetFill());
+  ASSERT_NE(mist->GetFill()->area, mist->Visible());
+
+  const std::pair<float, BatchState> cases[] = {{90.f, {}},
+                                                {0.f, {.stencil = Stencil::Mark, .mark = 1}}};
+  for (const auto& [degrees, state] : cases) {
+    DrawList list;
+    list.Reset({1920, 1080}, {});
+    Painter painter(list, {{kPixelsPerUnit, 0}, {0, kPixelsPerUnit}, {960, 540}}, {}, state);
+    const Affine turn = Affine::From({}, degrees, Vec2(1));
+    painter.DrawSprite(*mist, turn);
+    ASSERT_EQ(list.Batches().size(), 1u) << degrees;
+    const std::vector<Vertex>& vertices = list.Batches()[0].vertices;
+    Rect drawn{vertices[0].position, vertices[0].position};
+    for (const Vertex& vertex : vertices) {
+      drawn = {glm::min(drawn.min, vertex.position), glm::max(drawn.max, vertex.position)};
+    }
+    const Vec2 rimmed = (turn * mist->Visible()).Size();
+    EXPECT_NEAR(drawn.Size().x, rimmed.x, 1e-3f) << degrees;
+    EXPECT_NEAR(drawn.Size().y, rimmed.y, 1e-3f) << degrees;
+  }
+}
+
 TEST(Pieces, CoverEachVisiblePixelOnceAndSpareMostOthers) {
   constexpr int kSide = 700;
   Pixmap ring(kSide, kSide);
