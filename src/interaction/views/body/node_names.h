@@ -10,8 +10,6 @@ namespace kivo {
 inline constexpr std::string_view NODE_BODYROOT_NAME = "bodyRoot";
 inline constexpr std::string_view NODE_COLLIDER_NAME = "collider";
 inline constexpr std::string_view NODE_STORED_NAME = "storedRoot";
-// The soft shadow on the ground under the feet; a template may lack it.
-inline constexpr std::string_view NODE_SHADOW_NAME = "shadow";
 
 // Under the body root.
 inline constexpr std::string_view NODE_HEAD_NAME = "head";

@@ -26,11 +26,6 @@ Node& PartNode(const BodyNodes& nodes, std::string_view part) {
   return nodes.bodyRoot.At(NODE_MAINBODY_NAME).At(part);
 }
 
-SpriteRenderer* ShadowOf(const BodyNodes& nodes) {
-  const Node* shadow = nodes.roleRoot.Find(NODE_SHADOW_NAME);
-  return shadow ? shadow->Get<SpriteRenderer>() : nullptr;
-}
-
 float Distance(const RoleArm& arm, Vec3 position) {
   return glm::distance(arm.BodyRoot().Position(), position);
 }
@@ -40,13 +35,13 @@ float Distance(const RoleArm& arm, Vec3 position) {
 RoleBody::RoleBody(const BodyNodes& nodes)
     : IBody(nodes),
       bodyRoot_(nodes.bodyRoot),
-      shadow_(ShadowOf(nodes)),
       head_(std::make_unique<RoleHead>(*this, bodyRoot_->At(NODE_HEAD_NAME))),
       body_(std::make_unique<RoleMainBody>(*this, PartNode(nodes, BODY_PART_BODY))),
       leftArm_(*this, EBodyDirection::Left, PartNode(nodes, BODY_PART_LEFT_ARM)),
       rightArm_(*this, EBodyDirection::Right, PartNode(nodes, BODY_PART_RIGHT_ARM)),
       leftLeg_(*this, EBodyDirection::Left, PartNode(nodes, BODY_PART_LEFT_LEG)),
       rightLeg_(*this, EBodyDirection::Right, PartNode(nodes, BODY_PART_RIGHT_LEG)) {
+  shadow_.Find(nodes.roleRoot);
   AddCollider(leftArm_.BodyPartCollider(), EBodyColliderType::LeftHand);
   AddCollider(rightArm_.BodyPartCollider(), EBodyColliderType::RightHand);
   AddCollider(head_->MouseCollider(), EBodyColliderType::Mouse);
@@ -81,7 +76,7 @@ void RoleBody::SetRightHandheldReorderAct(ReorderAct act) {
 
 void RoleBody::ReOrder(int baseOrder, bool ifSaveOrder) {
   // The one order below the headwear's back that nothing else takes.
-  if (shadow_) shadow_->SetSortingOrder(baseOrder + 1);
+  shadow_.SetSortingOrder(baseOrder + 1);
   int order = head_->ReorderBack(baseOrder + 1);
   for (RoleDressedPart* part : DressedParts()) order = part->ReOrder(order);
   order = head_->ReorderFront(order);

@@ -4,12 +4,12 @@
 
 #include "interaction/views/body/dressed_parts.h"
 #include "interaction/views/body/heads.h"
+#include "interaction/views/ground_shadow.h"
 
 namespace kivo {
 
 class CEvent;
 class KivoClothesView;
-class SpriteRenderer;
 
 // A character's body: a jointed paper doll that poses, eats, reaches and swings.
 class RoleBody : public IBody {
@@ -71,7 +71,7 @@ class RoleBody : public IBody {
   std::array<RoleDressedPart*, 5> DressedParts();
 
   Handle<Node> bodyRoot_;
-  Handle<SpriteRenderer> shadow_;
+  GroundShadow shadow_;
   std::unique_ptr<RoleHead> head_;
   std::unique_ptr<RoleMainBody> body_;
   RoleArm leftArm_;
