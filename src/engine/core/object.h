@@ -14,6 +14,8 @@ struct ObjectId {
   bool Exists() const;
   // True until the object is retired or freed.
   bool IsLive() const;
+  // Slot and generation in one number, which orders and compares as the id does.
+  std::uint64_t Key() const { return std::uint64_t{slot} << 32 | generation; }
   bool operator==(const ObjectId&) const = default;
 };
 

@@ -39,8 +39,7 @@ struct KivoGesture {
 
   // The address of those that only a gesture on that collider concerns; apart from units'.
   static std::uint64_t GrabAddress(const Handle<Collider2D>& collider) {
-    const ObjectId id = collider.Id();
-    return std::uint64_t{1} << 63 | std::uint64_t{id.slot} << 32 | id.generation;
+    return std::uint64_t{1} << 63 | collider.Id().Key();
   }
 };
 

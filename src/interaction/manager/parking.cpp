@@ -8,14 +8,12 @@
 namespace kivo {
 namespace {
 
-std::uint64_t Key(ObjectId id) { return std::uint64_t{id.slot} << 32 | id.generation; }
-
 // The behaviours of a scene's units, each of which may own listeners.
 std::vector<std::uint64_t> BehavioursOf(AbsKivoScene& scene) {
   std::vector<std::uint64_t> behaviours;
   for (const Handle<IKivoUnit>& unit : scene.SceneUnitDict().Values()) {
     for (IKivoUnit* part = unit.Get(); part; part = part->Decorator()) {
-      behaviours.push_back(Key(part->Id()));
+      behaviours.push_back(part->Id().Key());
     }
   }
   std::ranges::sort(behaviours);
@@ -29,7 +27,7 @@ std::vector<std::uint64_t> BehavioursOf(AbsKivoScene& scene) {
 void KivoInteractManager::SetParked(AbsKivoScene& scene, bool parked) {
   const std::vector<std::uint64_t> behaviours = BehavioursOf(scene);
   const auto isOfScene = [&](ObjectId owner) {
-    return std::ranges::binary_search(behaviours, Key(owner));
+    return std::ranges::binary_search(behaviours, owner.Key());
   };
   const auto apply = [&](auto& hook) {
     parked ? hook.SetAside(isOfScene) : hook.Recall(isOfScene);
