@@ -39,9 +39,7 @@ std::vector<DrawnAt> PlacesInDrawingOrder(const Node& node) {
     if (canvas && canvas->IsEnabled() && canvas->overrideSorting) canvasKey = canvas->Key();
     const auto* group = (*outer)->Get<SortingGroup>();
     if (!group || !group->IsEnabled()) continue;
-    SortKey groupKey = group->Key();
-    groupKey.layer = std::max(groupKey.layer, canvasKey.layer);
-    places.push_back({groupKey, *outer});
+    places.push_back({group->Key().NotBelow(canvasKey.layer), *outer});
   }
   places.push_back({canvasKey, &node});
   return places;

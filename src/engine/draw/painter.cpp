@@ -29,8 +29,7 @@ void Painter::DrawPart(const Sprite& sprite, const Rect& part, const Rect& box,
     const Rect area = Intersection(*sprite.Solid(), part);
     const Vec2 from = toView * area.min, to = toView * area.max;
     const Rect cover{glm::min(from, to), glm::max(from, to)};
-    const Rect seen = Intersection(cover, {Vec2(0), list_.size});
-    if (HasArea(seen)) solidArea = seen.Size().x * seen.Size().y;
+    solidArea = AreaOf(Intersection(cover, {Vec2(0), list_.size}));
     list_.Cover(cover, state_);
   }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <compare>
 #include <optional>
 #include <string_view>
@@ -22,6 +23,9 @@ std::optional<SortingLayer> SortingLayerByName(std::string_view name);
 struct SortKey {
   SortingLayer layer = SortingLayer::Default;
   int order = 0;
+
+  // The same order, on that layer if its own lies below it.
+  SortKey NotBelow(SortingLayer floor) const { return {std::max(layer, floor), order}; }
 
   auto operator<=>(const SortKey&) const = default;
 };

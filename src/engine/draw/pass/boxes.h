@@ -14,6 +14,8 @@ inline Rect Intersection(const Rect& a, const Rect& b) {
 
 inline bool HasArea(const Rect& box) { return box.min.x < box.max.x && box.min.y < box.max.y; }
 
+inline float AreaOf(const Rect& box) { return HasArea(box) ? box.Size().x * box.Size().y : 0; }
+
 inline bool Encloses(const Rect& outer, const Rect& inner) {
   return outer.Contains(inner.min) && outer.Contains(inner.max);
 }

@@ -41,8 +41,6 @@ Quad Cropped(Quad quad, const Rect& box) {
   return quad;
 }
 
-float AreaOf(const Rect& box) { return HasArea(box) ? box.Size().x * box.Size().y : 0; }
-
 // What still shows of a box under a cover, if that is a box too; all of it if it is not.
 Rect LeftShowing(Rect box, const Rect& cover) {
   const bool acrossX = cover.min.x <= box.min.x && cover.max.x >= box.max.x;
@@ -101,7 +99,7 @@ void DrawList::Add(const TextureRef& texture, BatchState state, const Quad& quad
   for (int row = first.y; row <= last.y; ++row) {
     earliest = std::max(earliest, std::ranges::max(cellsOf(row)));
   }
-  const float area = seen.Size().x * seen.Size().y;
+  const float area = AreaOf(seen);
   const bool large = std::max(area, wholeArea) >= kLargeArea;
   const std::size_t index = BatchFor(*texture, state, large, earliest);
   for (int row = first.y; row <= last.y; ++row) std::ranges::fill(cellsOf(row), index);

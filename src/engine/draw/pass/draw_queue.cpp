@@ -67,8 +67,8 @@ void DrawQueue::Gather(const Node& node, Place place) {
 }
 
 DrawQueue::Entry& DrawQueue::AddEntry(const Place& place, SortKey key) {
-  key.layer = std::max(key.layer, place.scope.canvas.layer);
-  return entries_.emplace_back(Entry{place.group, key, static_cast<int>(entries_.size())});
+  return entries_.emplace_back(Entry{place.group, key.NotBelow(place.scope.canvas.layer),
+                                     static_cast<int>(entries_.size())});
 }
 
 void DrawQueue::Add(Renderer& renderer) {
