@@ -46,12 +46,14 @@ std::string_view Describe(unsigned aspects) {
   return "changes its colour";
 }
 
+std::string StateOf(const Animator& animator) {
+  return fmt::format("{}{}", animator.State(), animator.IsEnabled() ? "" : " (held)");
+}
+
 // The state of the node's armature or animator, if it has one.
 std::optional<std::string> AnimationOf(const Node& node) {
   if (const auto* armature = node.Get<Armature>()) return std::string(armature->Animation());
-  if (const auto* animator = node.Get<Animator>()) {
-    return fmt::format("{}{}", animator->State(), animator->IsEnabled() ? "" : " (held)");
-  }
+  if (const auto* animator = node.Get<Animator>()) return StateOf(*animator);
   return {};
 }
 
@@ -170,8 +172,7 @@ SceneWatch::Look SceneWatch::LookOf(const Node& node, const Node* driver) {
     } else if (const auto* image = dynamic_cast<const Image*>(part); image && image->GetSprite()) {
       look.picture += image->GetSprite()->Name() + "|";
     } else if (const auto* animator = dynamic_cast<const Animator*>(part)) {
-      look.picture +=
-          fmt::format("{}{}|", animator->State(), animator->IsEnabled() ? "" : " (held)");
+      look.picture += StateOf(*animator) + "|";
     } else if (const auto* armature = dynamic_cast<const Armature*>(part)) {
       look.picture += fmt::format("{}|", armature->Animation());
     } else if (const auto* text = dynamic_cast<const Text*>(part)) {
