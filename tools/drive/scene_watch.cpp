@@ -46,12 +46,14 @@ std::string_view Describe(unsigned aspects) {
   return "changes its colour";
 }
 
+std::string StateOf(const Animator& animator) {
+  return fmt::format("{}{}", animator.State(), animator.IsEnabled() ? "" : " (held)");
+}
+
 // The state of the node's armature or animator, if it has one.
 std::optional<std::string> AnimationOf(const Node& node) {
   if (const auto* armature = node.Get<Armature>()) return std::string(armature->Animation());
-  if (const auto* animator = node.Get<Animator>()) {
-    return fmt::format("{}{}", animator->State(), animator->IsEnabled() ? "" : " (held)");
-  }
+  if (const auto* animator = node.Get<Animator>()) return StateOf(*animator);
   return {};
 }
 
@@ -72,11 +74,7 @@ void SceneWatch::Learn(Stage& stage, float seconds) {
   breeding_.clear();
   for (int frame = FramesIn(seconds); frame > 0; --frame) {
     stage.Step();
-    std::vector<Noted> now;
-    GatherAll(now);
-    for (const Node* newcomer = Newcomer(now); newcomer; newcomer = Newcomer(now)) {
-      breeding_.insert(newcomer->Parent());
-    }
+    for (const Node* newcomer : Newcomers()) breeding_.insert(newcomer->Parent());
     for (const Noted& noted : noted_) {
       if (!noted.node) continue;
       const Look look = LookOf(*noted.node, noted.driver.Get());
@@ -97,9 +95,9 @@ std::string SceneWatch::Change(const Stage& stage, const Node* own) {
   for (const std::string& sound : stage.Sounds()) {
     if (!IsTouchSound(sound)) return "plays " + sound;
   }
-  std::vector<Noted> now;
-  GatherAll(now);
-  if (const Node* newcomer = Newcomer(now)) return newcomer->Path() + " comes to be shown";
+  if (const auto newcomers = Newcomers(); !newcomers.empty()) {
+    return newcomers.front()->Path() + " comes to be shown";
+  }
   for (const Noted& noted : noted_) {
     if (!noted.node) {
       if (noted.look.active && noted.look.shows && !breeding_.contains(noted.parent)) {
@@ -170,8 +168,7 @@ SceneWatch::Look SceneWatch::LookOf(const Node& node, const Node* driver) {
     } else if (const auto* image = dynamic_cast<const Image*>(part); image && image->GetSprite()) {
       look.picture += image->GetSprite()->Name() + "|";
     } else if (const auto* animator = dynamic_cast<const Animator*>(part)) {
-      look.picture +=
-          fmt::format("{}{}|", animator->State(), animator->IsEnabled() ? "" : " (held)");
+      look.picture += StateOf(*animator) + "|";
     } else if (const auto* armature = dynamic_cast<const Armature*>(part)) {
       look.picture += fmt::format("{}|", armature->Animation());
     } else if (const auto* text = dynamic_cast<const Text*>(part)) {
@@ -217,14 +214,18 @@ void SceneWatch::Gather(Node& node, Node* driver, std::vector<Noted>& all) const
   for (const auto& child : node.Children()) Gather(*child, below, all);
 }
 
-const Node* SceneWatch::Newcomer(const std::vector<Noted>& now) const {
-  for (const Noted& noted : now) {
-    if (noted.look.active && noted.look.shows && !known_.contains(noted.node.Get()) &&
-        !breeding_.contains(noted.node->Parent())) {
-      return noted.node.Get();
-    }
-  }
-  return nullptr;
+std::vector<const Node*> SceneWatch::Newcomers() const {
+  std::vector<const Node*> found;
+  if (Interaction().KivoRoot) FindNewcomers(*Interaction().KivoRoot, found);
+  return found;
+}
+
+void SceneWatch::FindNewcomers(const Node& node, std::vector<const Node*>& found) const {
+  if (node.Get<Camera>()) return;  // As Gather passes them over.
+  if (node.IsActiveInHierarchy() && node.Get<Renderer>() && !known_.contains(&node) &&
+      !breeding_.contains(node.Parent()))
+    found.push_back(&node);
+  for (const auto& child : node.Children()) FindNewcomers(*child, found);
 }
 
 std::string SceneWatch::Situation() const {

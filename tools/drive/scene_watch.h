@@ -60,9 +60,11 @@ class SceneWatch {
   // What an animation moves within one unit's view; a unit held by an animated one is its own.
   void Gather(Node& node, Node* driver, std::vector<Noted>& all) const;
   void GatherAll(std::vector<Noted>& all);
-  // A node that shows something and was not there while learning, if any, but not under a node
-  // that had such newcomers while learning.
-  const Node* Newcomer(const std::vector<Noted>& now) const;
+  // The nodes that show something and were not there while learning, in the order that Gather
+  // takes them, but not those under a node that had such newcomers while learning. It looks at
+  // no more than that, since it runs in every frame.
+  std::vector<const Node*> Newcomers() const;
+  void FindNewcomers(const Node& node, std::vector<const Node*>& found) const;
   std::string Situation() const;
 
   std::vector<Noted> noted_;

@@ -48,12 +48,15 @@ constexpr float kPitchPixels = 3;
 
 float PixelsPerSurveyPixel() { return static_cast<float>(Screen::Height()) / 1080.f; }
 
-// The enabled colliders on the node itself, not on those below it.
+// An enabled collider on the node itself, not on one below it.
+bool IsOwnCollider(const Handle<Collider2D>& collider, const Node& node) {
+  return collider && collider->IsActiveAndEnabled() && &collider->GetNode() == &node;
+}
+
 std::vector<const Collider2D*> OwnColliders(const UnitTarget& spot) {
   std::vector<const Collider2D*> own;
   for (const Handle<Collider2D>& collider : spot.Unit().AllColliders()) {
-    if (collider && collider->IsActiveAndEnabled() && &collider->GetNode() == &spot.GetNode())
-      own.push_back(collider.Get());
+    if (IsOwnCollider(collider, spot.GetNode())) own.push_back(collider.Get());
   }
   return own;
 }
@@ -118,7 +121,7 @@ class Spot : public UnitTarget {
     std::vector<Handle<Collider2D>> own;
     std::ranges::copy_if(
         Unit().AllColliders(), std::back_inserter(own),
-        [this](const auto& collider) { return &collider->GetNode() == &GetNode(); });
+        [this](const auto& collider) { return IsOwnCollider(collider, GetNode()); });
     return ScreenAreaOf(own, GetNode()).value_or(UnitTarget::Area());
   }
 

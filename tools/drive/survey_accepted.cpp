@@ -12,6 +12,13 @@ struct Accepted {
   std::string_view because;
 };
 
+// Said of more than one of them.
+constexpr std::string_view kCupPlace =
+    "a place for a cup under the spout; the machine answers at its switch";
+constexpr std::string_view kArmOnBody =
+    "a finger on a character's arm or on its body drags it alike; the arm tells only which hand "
+    "takes what is put on it, so the body over the arm takes no touch away";
+
 // Every exception that the survey makes, in one place.
 constexpr std::array kAccepted = {
     Accepted{"cathedral/door/off", Leniency::kSilent,
@@ -47,18 +54,11 @@ constexpr std::array kAccepted = {
              "the board's places wait for their pieces"},
     Accepted{"ready_room/games/toy_car", Leniency::kSilent,
              "once unlocked, the car is a seat and takes a rider"},
-    Accepted{"seashore/cafe/coffee_machine/trigger/1", Leniency::kSilent,
-             "a place for a cup under the spout; the machine answers at its switch"},
-    Accepted{"seashore/cafe/coffee_machine/trigger/2", Leniency::kSilent,
-             "a place for a cup under the spout; the machine answers at its switch"},
-    Accepted{"seashore/cafe/coffee_machine/trigger/3", Leniency::kSilent,
-             "a place for a cup under the spout; the machine answers at its switch"},
-    Accepted{"bodyRoot/body/larm_collider", Leniency::kSmall,
-             "a finger on a character's arm or on its body drags it alike; the arm tells only "
-             "which hand takes what is put on it, so the body over the arm takes no touch away"},
-    Accepted{"bodyRoot/body/rarm_collider", Leniency::kSmall,
-             "a finger on a character's arm or on its body drags it alike; the arm tells only "
-             "which hand takes what is put on it, so the body over the arm takes no touch away"},
+    Accepted{"seashore/cafe/coffee_machine/trigger/1", Leniency::kSilent, kCupPlace},
+    Accepted{"seashore/cafe/coffee_machine/trigger/2", Leniency::kSilent, kCupPlace},
+    Accepted{"seashore/cafe/coffee_machine/trigger/3", Leniency::kSilent, kCupPlace},
+    Accepted{"bodyRoot/body/larm_collider", Leniency::kSmall, kArmOnBody},
+    Accepted{"bodyRoot/body/rarm_collider", Leniency::kSmall, kArmOnBody},
     Accepted{"characters/hats/crown/fore", Leniency::kSmallWhenCarried,
              "a finger on the one who wears it, where the crown is, takes the crown off"},
     Accepted{"characters/hats/top_hat/fore", Leniency::kSmallWhenCarried,
