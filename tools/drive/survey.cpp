@@ -132,14 +132,8 @@ class Spot : public UnitTarget {
   }
 };
 
-struct Candidate {
-  std::string name;
-  Handle<IKivoUnit> unit;
-  Handle<Node> node;
-};
+}  // namespace
 
-// The nodes with colliders of the location's units, from left to right. A unit goes by its
-// content name, with ":2" for the second of that name; its nodes by their paths below it.
 std::vector<Candidate> Candidates() {
   const Handle<AbsKivoScene> scene = Interaction().CurScene;
   if (!scene) throw ScriptError("no location is shown");
@@ -167,6 +161,8 @@ std::vector<Candidate> Candidates() {
   for (auto& [x, candidate] : found) candidates.push_back(std::move(candidate));
   return candidates;
 }
+
+namespace {
 
 void Do(const std::string& step, Stage& stage) {
   Vocabulary::Instance().RunStep(Words(step), stage);

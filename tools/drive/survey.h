@@ -8,9 +8,22 @@
 
 namespace kivo {
 
+class IKivoUnit;
 class Inspector;
+class Node;
 class Stage;
 class UnitTarget;
+
+// A node of a unit that has a collider of its own, and the name a survey gives it.
+struct Candidate {
+  std::string name;
+  Handle<IKivoUnit> unit;
+  Handle<Node> node;
+};
+
+// The nodes with colliders of the shown location's units, from left to right. A unit goes by its
+// content name, with ":2" for the second of that name; its nodes by their paths below it.
+std::vector<Candidate> Candidates();
 
 // Tries, in the location that is shown, every node with a collider that a finger can touch: it
 // swipes it into view, taps it and, if nothing answers, drags it a little. It closes the panels

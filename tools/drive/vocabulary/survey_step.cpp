@@ -1,8 +1,16 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+
+#include "drive/hand.h"
 #include "drive/inspection.h"
+#include "drive/node_target.h"
 #include "drive/survey.h"
+#include "drive/unit_target.h"
 #include "drive/vocabulary.h"
+#include "engine/scene/node.h"
+#include "interaction/units/kivo_unit.h"
 
 namespace kivo {
 namespace {
@@ -24,8 +32,54 @@ void RunSurvey(Words&, Stage& stage) {
   inspector.InspectAll();
 }
 
+// The buttons that stay on the screen over a location: bag, back, book and drawer.
+constexpr std::array<std::pair<std::string_view, const char*>, 4> kHudButtons = {{
+    {"bag", "UIKivoInteract/l/panel/switch"},
+    {"back", "UIKivoInteract/btn_back"},
+    {"book", "UIKivoInteract/btn_tip"},
+    {"drawer", "UIKivoInteract/btn_switch"},
+}};
+
+std::string SizeOf(const Rect& area) {
+  const Vec2 size = area.Size();
+  return fmt::format("{:.0f} x {:.0f}", size.x, size.y);
+}
+
+std::optional<Rect> Common(const Rect& a, const std::optional<Rect>& b) {
+  if (!b) return {};
+  const Rect both{glm::max(a.min, b->min), glm::min(a.max, b->max)};
+  if (both.max.x <= both.min.x || both.max.y <= both.min.y) return {};
+  return both;
+}
+
+// Prints each thing of the shown location whose touch area or drawing reaches under a button in
+// the view as it stands (named by the word that may follow), with the size of what lies under it, to help with laying a room out.
+void UnderButtons(Words& words, Stage&) {
+  const std::string view = words.AtEnd() ? "here" : words.Take("the name of the view");
+  std::vector<std::pair<std::string_view, Rect>> buttons;
+  for (const auto& [name, path] : kHudButtons) {
+    Node* button = SearchPath(nullptr, path);
+    if (!button || !button->IsActiveInHierarchy()) continue;
+    if (const auto area = ShownArea(*button)) buttons.emplace_back(name, *area);
+  }
+  for (const Candidate& spot : Candidates()) {
+    if (!spot.unit.IsLive() || !spot.node) continue;
+    const auto touch = ScreenAreaOf(spot.unit->AllColliders(), *spot.node);
+    const auto drawn = ShownArea(*spot.node);
+    for (const auto& [button, area] : buttons) {
+      const auto touched = Common(area, touch);
+      const auto shown = Common(area, drawn);
+      if (!touched && !shown) continue;
+      fmt::print("under-buttons {}: {} under {}: touch {}, drawing {}\n", view, spot.name, button,
+                 touched ? SizeOf(*touched) : "clear", shown ? SizeOf(*shown) : "clear");
+    }
+  }
+}
+
 }  // namespace
 
-void AddSurveyStep(Vocabulary& vocabulary) { vocabulary.steps.insert({"survey", RunSurvey}); }
+void AddSurveyStep(Vocabulary& vocabulary) {
+  vocabulary.steps.insert({{"survey", RunSurvey}, {"under-buttons", UnderButtons}});
+}
 
 }  // namespace kivo
