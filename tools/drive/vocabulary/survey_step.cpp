@@ -53,7 +53,8 @@ std::optional<Rect> Common(const Rect& a, const std::optional<Rect>& b) {
 }
 
 // Prints each thing of the shown location whose touch area or drawing reaches under a button in
-// the view as it stands (named by the word that may follow), with the size of what lies under it, to help with laying a room out.
+// the view as it stands (named by the word that may follow), with the size of what lies under it,
+// to help with laying a room out.
 void UnderButtons(Words& words, Stage&) {
   const std::string view = words.AtEnd() ? "here" : words.Take("the name of the view");
   std::vector<std::pair<std::string_view, Rect>> buttons;
