@@ -147,6 +147,26 @@ TEST_F(Gallery, APhotoKeepsItsMomentWhileATargetFollowsTheScene) {
   ExpectColors({{180, 430, kBlack, "as it is now"}, {70, 320, kYellow, "upright"}});
 }
 
+TEST_F(Gallery, ALivePictureHasThePixelsItIsShownWithAndAPhotoAllOfThem) {
+  const Camera& camera = scene.At<Camera>("photoCamera");
+  Texture& target = *camera.TargetTexture();
+  const auto photograph = [&] {
+    camera.Render();
+    return target.ReadPixels(0, 0, 600, 400)->Edit().pixels;
+  };
+  const std::vector<Pixel> before = photograph();
+
+  scene.At<SpriteRenderer>("photo").SetSprite(camera.TargetSprite());
+  scene.At("photo").SetLocalScale(Vec2(0.25f));
+  ExpectColors(
+      {{165, 415, kGreen, "the live picture, shown small"}, {127, 385, kYellow, "upright"}});
+  EXPECT_EQ(target.Storage()->Size(), glm::ivec2(150, 100));
+  EXPECT_THROW(target.ReadPixels(0, 0, 600, 400), std::logic_error) << "a live picture is small";
+
+  EXPECT_TRUE(photograph() == before) << "a photo is as large and as sharp as ever";
+  EXPECT_EQ(target.Storage()->Size(), glm::ivec2(600, 400));
+}
+
 TEST_F(Gallery, AFingerDragsTheCardsWithinTheirTray) {
   ExpectColors({{-420, 380, kGreen, "the second card"}, {-380, 380, kWall, "clipped"}});
 

@@ -38,9 +38,9 @@ Affine Camera::WorldToScreen() const {
   return {{scale, 0}, {0, scale}, pixels.Centre() - Vec2(GetNode().Position()) * scale};
 }
 
-void Camera::Render() const {
+void Camera::Render(float detail) const {
   if (!target_) throw std::logic_error(GetNode().Path() + " has no texture to render into");
-  DrawList& list = target_->Record();
+  DrawList& list = target_->Record(detail);
   list.Reset(Vec2(target_->Width(), target_->Height()), background_, target_.get());
   DrawQueue::Paint(*this, list);
 }

@@ -42,8 +42,9 @@ class Camera final : public Component {
   const TextureRef& TargetTexture() const { return target_; }
   // All of the target texture, for an image or a sprite renderer to show.
   SpriteRef TargetSprite() const { return Sprite::Create(target_); }
-  // Renders the scene as it stands into the target texture. Throws when there is none.
-  void Render() const;
+  // Renders the scene as it stands into the target texture, at `detail` of its pixels (at most
+  // 1): a live picture that is shown smaller needs no more. Throws when there is no target.
+  void Render(float detail = 1) const;
 
   void Load(const Fields& fields) override;
   void Awake() override;

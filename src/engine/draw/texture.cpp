@@ -1,9 +1,12 @@
 #include "engine/draw/texture.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <unordered_set>
 #include <utility>
 
 #include "engine/core/fault.h"
+#include "engine/core/math.h"
 #include "engine/draw/gpu.h"
 #include "engine/draw/graphics.h"
 #include "engine/draw/pass/draw_list.h"
@@ -46,10 +49,14 @@ TextureRef Texture::RenderTarget(int width, int height) {
   texture->width_ = width;
   texture->height_ = height;
   texture->recorded_ = std::make_unique<DrawList>();
+  texture->storedSize_ = {width, height};
   return texture;
 }
 
 TextureRef Texture::ReadPixels(int x, int y, int width, int height) {
+  if (recorded_ && storedSize_ != glm::ivec2(width_, height_)) {
+    throw std::logic_error("a render target is read while it holds a smaller picture");
+  }
   Bitmap part(width, height);
   if (Gpu* gpu = Graphics::Current().gpu) {
     Load(*gpu);
@@ -63,14 +70,18 @@ Bitmap& Texture::Edit() {
   return bitmap_;
 }
 
-DrawList& Texture::Record() {
+DrawList& Texture::Record(float detail) {
+  // Rounded down, so that what shows the picture at that size never shrinks it, even by a little.
+  const Vec2 pixels = glm::floor(Vec2(width_, height_) * std::min(detail, 1.f) + 1e-3f);
+  storedSize_ = glm::max(glm::ivec2(pixels), 1);
   undrawn_ = true;
   return *recorded_;
 }
 
 void Texture::Load(Gpu& gpu) {
+  if (recorded_ && storage_ && storage_->Size() != storedSize_) storage_.reset();
   if (!storage_) {
-    storage_ = recorded_           ? gpu.Upload(Bitmap(width_, height_))
+    storage_ = recorded_           ? gpu.Upload(Bitmap(storedSize_.x, storedSize_.y))
                : resource_.empty() ? gpu.Upload(bitmap_)
                                    : UploadResource(gpu);
     Loaded().insert(this);

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include <glm/vec2.hpp>
+
 #include "engine/draw/bitmap.h"
 
 namespace kivo {
@@ -34,13 +36,16 @@ class Texture {
   int Height() const { return height_; }
 
   // A new texture with the pixels that a rectangle of this one holds now; y counts from the bottom.
+  // Throws for a render target whose picture was last rendered at less than its size.
   TextureRef ReadPixels(int x, int y, int width, int height);
 
   // The pixels of a texture made from a bitmap, to be changed before it is next drawn.
   Bitmap& Edit();
 
-  // For cameras: the list that is to be drawn into this render target before it is next used.
-  DrawList& Record();
+  // For cameras: the list that is to be drawn into this render target before it is next used. The
+  // list is in the texture's pixels and is drawn at `detail` of them (at most 1): a picture that is
+  // shown smaller needs no more, and where it is drawn, texels stand for the texture's pixels.
+  DrawList& Record(float detail = 1);
 
   // For the draw pass: brings the device's copy up to date. A file that cannot be read is
   // reported and shows as nothing.
@@ -65,7 +70,8 @@ class Texture {
   std::string resource_;
   Bitmap bitmap_;
   std::unique_ptr<DrawList> recorded_;
-  bool undrawn_ = false;  // recorded_ is still to be drawn.
+  glm::ivec2 storedSize_{};  // Of the device's copy, once what was recorded is drawn.
+  bool undrawn_ = false;     // recorded_ is still to be drawn.
   int idleScreens_ = 0;
   std::unique_ptr<GpuTexture> storage_;
 };

@@ -143,7 +143,8 @@ void GlGpu::DrawBatch(const Batch& batch, glm::vec2 viewSize) {
                              : state.shading == Shading::Filled ? fill_
                              : state.shading == Shading::Tinted ? tinted_
                                                                 : plain_;
-  program.Use(viewSize, texture.Size());
+  // Texels are the texture's pixels, which a render target's device copy may have fewer of.
+  program.Use(viewSize, {batch.texture->Width(), batch.texture->Height()});
   glBindTexture(GL_TEXTURE_2D, texture.Id());
   SetEnabled(GL_BLEND, state.shading != Shading::Solid);
 
