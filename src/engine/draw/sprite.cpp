@@ -102,33 +102,66 @@ class SpriteIndex {
   }
 
   // Wide scenery that is opaque but for its rim is kept in many opaque pieces, and some that are
-  // not. The box is the bounds of the opaque ones, cut clear of each other piece so that it loses
-  // the least.
+  // not. The box is the largest that opaque pieces fill: a clear rim at one end or a ragged edge
+  // at the bottom must not cost it a stretch of the rest.
   static std::optional<Rect> SolidBoxOf(const Sprite& sprite) {
     if (sprite.opaque_) return sprite.visible_;
-    const auto areaOf = [](const Rect& box) {
-      return HasArea(box) ? double(box.Size().x) * box.Size().y : 0.0;
-    };
     const auto firstMixed = std::ranges::find(sprite.pieces_, false, &Sprite::Piece::opaque);
     const std::span opaque(sprite.pieces_.begin(), firstMixed);
     if (opaque.empty()) return std::nullopt;
-    Rect box = opaque.front().area;
+
+    // A grid of the pieces' edges, in which each cell is wholly in one opaque piece or in none.
+    std::vector<float> xs, ys;
     for (const Sprite::Piece& piece : opaque) {
-      box = {glm::min(box.min, piece.area.min), glm::max(box.max, piece.area.max)};
+      xs.insert(xs.end(), {piece.area.min.x, piece.area.max.x});
+      ys.insert(ys.end(), {piece.area.min.y, piece.area.max.y});
     }
-    for (const Sprite::Piece& mixed : std::span(firstMixed, sprite.pieces_.end())) {
-      const Rect& cut = mixed.area;
-      if (!HasArea(Intersection(box, cut))) continue;
-      const std::array<Rect, 4> choices{
-          Rect{box.min, {cut.min.x, box.max.y}}, Rect{{cut.max.x, box.min.y}, box.max},
-          Rect{box.min, {box.max.x, cut.min.y}}, Rect{{box.min.x, cut.max.y}, box.max}};
-      box = *std::ranges::max_element(choices, {}, areaOf);
+    for (std::vector<float>* edges : {&xs, &ys}) {
+      std::ranges::sort(*edges);
+      edges->erase(std::ranges::unique(*edges).begin(), edges->end());
     }
-    // Pieces never overlap, so the opaque ones fill the box when their areas within it add up.
-    double filled = 0;
-    for (const Sprite::Piece& piece : opaque) filled += areaOf(Intersection(piece.area, box));
-    if (areaOf(box) == 0 || filled < areaOf(box) - 0.5) return std::nullopt;
-    return box;
+    const auto indexOf = [](const std::vector<float>& edges, float edge) {
+      return std::ranges::lower_bound(edges, edge) - edges.begin();
+    };
+    const std::size_t columns = xs.size() - 1;
+    std::vector<bool> filled(columns * (ys.size() - 1));
+    for (const Sprite::Piece& piece : opaque) {
+      for (auto row = indexOf(ys, piece.area.min.y); row < indexOf(ys, piece.area.max.y); ++row) {
+        for (auto column = indexOf(xs, piece.area.min.x); column < indexOf(xs, piece.area.max.x);
+             ++column) {
+          filled[row * columns + column] = true;
+        }
+      }
+    }
+
+    // Row by row from the bottom, the filled height above each column's foot, and the largest
+    // box that stands on the row's top edge among those heights.
+    std::vector<float> heights(columns, 0);
+    std::vector<std::size_t> rising;  // Columns of heights that rise, left to right.
+    std::optional<Rect> best;
+    double bestArea = 0;
+    for (std::size_t row = 0; row + 1 < ys.size(); ++row) {
+      const float top = ys[row + 1];
+      for (std::size_t column = 0; column < columns; ++column) {
+        heights[column] = filled[row * columns + column] ? heights[column] + top - ys[row] : 0;
+      }
+      rising.clear();
+      for (std::size_t column = 0; column <= columns; ++column) {
+        const float height = column < columns ? heights[column] : 0;
+        while (!rising.empty() && heights[rising.back()] >= height) {
+          const float tallest = heights[rising.back()];
+          rising.pop_back();
+          const float left = rising.empty() ? xs.front() : xs[rising.back() + 1];
+          const double area = double(xs[column] - left) * tallest;
+          if (area > bestArea) {
+            bestArea = area;
+            best = Rect{{left, top - tallest}, {xs[column], top}};
+          }
+        }
+        rising.push_back(column);
+      }
+    }
+    return best;
   }
 
   const TextureRef& TextureOf(const std::string& file) {

@@ -34,35 +34,6 @@ void SetStencil(const BatchState& state) {
   glStencilOp(GL_KEEP, GL_KEEP, marks ? GL_REPLACE : GL_KEEP);
 }
 
-// The software rasteriser fills upright quads four times as fast as others, but not in a tile of
-// the screen that a turned quad touches before the next flush. So flushes keep large fills apart
-// from those.
-class Flusher {
- public:
-  explicit Flusher(glm::vec2 viewSize) : largeFill_(viewSize.x * viewSize.y * kLargeShare) {}
-
-  void Before(const Batch& batch) {
-    const bool turns = batch.turnedArea > 0;
-    const bool afterLargeFill = turns && !turned_ && filled_ > largeFill_;
-    const bool beforeLargeFill = !turns && turned_ && batch.uprightArea > largeFill_;
-    if (needed_ && (afterLargeFill || beforeLargeFill)) {
-      glFlush();
-      filled_ = 0;
-      turned_ = false;
-    }
-    filled_ += batch.uprightArea;
-    turned_ = turned_ || turns;
-  }
-
- private:
-  static constexpr float kLargeShare = 0.3f;
-
-  bool needed_ = IsSoftwareRasteriser();
-  float largeFill_;
-  float filled_ = 0;  // Since the last flush, as is turned_.
-  bool turned_ = false;
-};
-
 // The software rasteriser keeps a freed texture for as long as one of its command lists, however
 // old, mentions it. A burst of flushes has it reuse them all. The screen is about to be drawn anew.
 void ReleaseFreedTextures(GlTexture& screen) {
@@ -115,10 +86,10 @@ void GlGpu::Draw(const DrawList& list, GpuTexture* target) {
   glClearColor(clear.r / 255.f, clear.g / 255.f, clear.b / 255.f, clear.a / 255.f);
   glClear(GL_COLOR_BUFFER_BIT);
 
+  // No flush between batches: the software rasteriser would start a picture of its own for each,
+  // which costs more than what a turned quad slows in the tiles that it shares with a large fill.
   int wipedRound = -1;
-  Flusher flusher(list.size);
   for (const Batch& batch : list.Batches()) {
-    flusher.Before(batch);
     const BatchState& state = batch.state;
     const bool stenciled = state.stencil != Stencil::None;
     glBindFramebuffer(GL_FRAMEBUFFER,
