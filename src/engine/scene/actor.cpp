@@ -1,6 +1,7 @@
 #include "engine/scene/actor.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -19,37 +20,47 @@ struct Actors : std::vector<Handle<Actor>> {
   std::uint64_t allStartedAt = ~std::uint64_t{0};
 };
 
-// The places in Actors of those that were active and enabled when last gathered. Most actors are in
-// parked scenes and hidden panels, and should cost nothing.
+constexpr std::size_t kSteps = static_cast<std::size_t>(Actor::Step::Count);
+// The list of every awake actor, after those of the steps.
+constexpr std::size_t kEveryOne = kSteps;
+
+// The places in Actors of those that were active and enabled when last gathered: for each step
+// those that do something in it, and then all of them. Most actors are in parked scenes and hidden
+// panels, and should cost nothing, and most of the others do something in one step only.
 struct Awake {
-  std::vector<std::size_t> places;
+  std::array<std::vector<std::size_t>, kSteps + 1> places;
   std::uint64_t changes = ~std::uint64_t{0};
 
   void GatherIfChanged(const Actors& actors) {
     if (changes == Component::ActivityChanges()) return;
     changes = Component::ActivityChanges();
-    places.clear();
+    for (auto& list : places) list.clear();
     for (std::size_t i = 0; i < actors.size(); ++i) {
-      if (actors[i] && actors[i]->IsActiveAndEnabled()) places.push_back(i);
+      if (!actors[i] || !actors[i]->IsActiveAndEnabled()) continue;
+      for (std::size_t step = 0; step < kSteps; ++step) {
+        if (!actors[i]->Skips(static_cast<Actor::Step>(step))) places[step].push_back(i);
+      }
+      places[kEveryOne].push_back(i);
     }
   }
 };
 
 template <class Visit>
-void ForEachActive(Visit visit) {
+void ForEachActive(std::size_t list, Visit visit) {
   // By place: a call may create more actors, or wake or stop some, which then join or leave at
   // once, as long as they come after it.
   const Actors& actors = Immortal<Actors>();
   Awake& awake = Immortal<Awake>();
+  const std::vector<std::size_t>& places = awake.places[list];
   std::size_t next = 0;
   for (std::size_t i = 0;; ++i) {
     if (awake.changes != Component::ActivityChanges()) {
       awake.GatherIfChanged(actors);
-      i = std::ranges::lower_bound(awake.places, next) - awake.places.begin();
+      i = std::ranges::lower_bound(places, next) - places.begin();
     }
-    if (i >= awake.places.size()) return;
-    next = awake.places[i] + 1;
-    Actor* actor = actors[awake.places[i]].Get();
+    if (i >= places.size()) return;
+    next = places[i] + 1;
+    Actor* actor = actors[places[i]].Get();
     if (actor && actor->IsActiveAndEnabled()) Guarded([&] { visit(*actor); });
   }
 }
@@ -71,24 +82,32 @@ void Actor::StartAll() {
   }
   const std::uint64_t changes = ActivityChanges();
   if (changes == actors.allStartedAt) return;
-  ForEachActive([](Actor& actor) {
+  ForEachActive(kEveryOne, [](Actor& actor) {
     if (!std::exchange(actor.started_, true)) actor.Start();
   });
   // A Start that wakes an actor placed before it leaves that one for the frame's steps to start.
   if (ActivityChanges() == changes) actors.allStartedAt = changes;
 }
 
-void Actor::CallAll(void (Actor::*step)()) {
+void Actor::CallAll(Step step) {
+  static constexpr std::array<void (Actor::*)(), kSteps> kCalls = {
+      &Actor::Update, &Actor::Animate, &Actor::LateUpdate, &Actor::OnGui};
+  const auto call = kCalls.at(static_cast<std::size_t>(step));
   // What was made or activated earlier in this frame joins in now, so that it is never drawn
   // before it has been animated and laid out.
-  ForEachActive([step](Actor& actor) {
+  ForEachActive(static_cast<std::size_t>(step), [call](Actor& actor) {
     if (!std::exchange(actor.started_, true)) actor.Start();
-    (actor.*step)();
+    (actor.*call)();
   });
 }
 
 void Actor::TellFocus(bool focused) {
-  ForEachActive([focused](Actor& actor) { actor.OnFocus(focused); });
+  ForEachActive(kEveryOne, [focused](Actor& actor) { actor.OnFocus(focused); });
+}
+
+// The next gathering leaves it out of that step.
+void Actor::Skip(Step step) {
+  if ((std::exchange(skipped_, skipped_ | Bit(step)) & Bit(step)) == 0) NoteActivityChange();
 }
 
 }  // namespace kivo
