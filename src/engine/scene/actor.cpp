@@ -24,44 +24,50 @@ constexpr std::size_t kSteps = static_cast<std::size_t>(Actor::Step::Count);
 // The list of every awake actor, after those of the steps.
 constexpr std::size_t kEveryOne = kSteps;
 
-// The places in Actors of those that were active and enabled when last gathered: for each step
+// Those that were active and enabled when last gathered, by their places in Actors: for each step
 // those that do something in it, and then all of them. Most actors are in parked scenes and hidden
-// panels, and should cost nothing, and most of the others do something in one step only.
+// panels, and should cost nothing, and most of the others do something in one step only. Any
+// change of activity, and the freeing of an actor, has them gathered again before the next visit,
+// so a visit need look neither at a handle nor at a node.
 struct Awake {
-  std::array<std::vector<std::size_t>, kSteps + 1> places;
+  struct Place {
+    std::size_t place = 0;
+    Actor* actor = nullptr;
+  };
+  std::array<std::vector<Place>, kSteps + 1> lists;
   std::uint64_t changes = ~std::uint64_t{0};
 
   void GatherIfChanged(const Actors& actors) {
     if (changes == Component::ActivityChanges()) return;
     changes = Component::ActivityChanges();
-    for (auto& list : places) list.clear();
+    for (auto& list : lists) list.clear();
     for (std::size_t i = 0; i < actors.size(); ++i) {
-      if (!actors[i] || !actors[i]->IsActiveAndEnabled()) continue;
+      Actor* const actor = actors[i].Get();
+      if (!actor || !actor->IsActiveAndEnabled()) continue;
       for (std::size_t step = 0; step < kSteps; ++step) {
-        if (!actors[i]->Skips(static_cast<Actor::Step>(step))) places[step].push_back(i);
+        if (!actor->Skips(static_cast<Actor::Step>(step))) lists[step].push_back({i, actor});
       }
-      places[kEveryOne].push_back(i);
+      lists[kEveryOne].push_back({i, actor});
     }
   }
 };
 
 template <class Visit>
-void ForEachActive(std::size_t list, Visit visit) {
+void ForEachActive(std::size_t which, Visit visit) {
   // By place: a call may create more actors, or wake or stop some, which then join or leave at
   // once, as long as they come after it.
-  const Actors& actors = Immortal<Actors>();
   Awake& awake = Immortal<Awake>();
-  const std::vector<std::size_t>& places = awake.places[list];
+  const std::vector<Awake::Place>& list = awake.lists[which];
   std::size_t next = 0;
   for (std::size_t i = 0;; ++i) {
     if (awake.changes != Component::ActivityChanges()) {
-      awake.GatherIfChanged(actors);
-      i = std::ranges::lower_bound(places, next) - places.begin();
+      awake.GatherIfChanged(Immortal<Actors>());
+      i = std::ranges::lower_bound(list, next, {}, &Awake::Place::place) - list.begin();
     }
-    if (i >= places.size()) return;
-    next = places[i] + 1;
-    Actor* actor = actors[places[i]].Get();
-    if (actor && actor->IsActiveAndEnabled()) Guarded([&] { visit(*actor); });
+    if (i >= list.size()) return;
+    next = list[i].place + 1;
+    Actor& actor = *list[i].actor;
+    Guarded([&] { visit(actor); });
   }
 }
 
@@ -72,7 +78,10 @@ Actor::Actor() {
   NoteActivityChange();
 }
 
-Actor::~Actor() { Immortal<Actors>().someFreed = true; }
+Actor::~Actor() {
+  Immortal<Actors>().someFreed = true;
+  NoteActivityChange();
+}
 
 // Most frames wake, stop, make and free no actor, and then there is nothing to look for.
 void Actor::StartAll() {

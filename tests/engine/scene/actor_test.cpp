@@ -65,6 +65,15 @@ TEST(Actor, StepsWhatIsWokenLaterInTheSameFrameAndWhatIsStoppedNoMore) {
   StepFrames();
 }
 
+TEST(Actor, OneFreedInAnotherOnesStepIsNotSteppedAgain) {
+  Stepper& freer = MakeStepper("freer");
+  Stepper& freed = MakeStepper("freed");
+  freer.then = [&] { freed.GetNode().Release(freed).reset(); };
+  stepped.clear();
+  StepFrames(2);
+  EXPECT_THAT(stepped, ElementsAre("freer", "freer"));
+}
+
 struct Animated : Actor {
   void Start() override { stepped.push_back("start"); }
   void Animate() override { stepped.push_back("animate"); }
