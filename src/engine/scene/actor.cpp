@@ -29,17 +29,24 @@ constexpr std::size_t kEveryOne = kSteps;
 // panels, and should cost nothing, and most of the others do something in one step only. Any
 // change of activity, and the freeing of an actor, has them gathered again before the next visit,
 // so a visit need look neither at a handle nor at a node.
-struct Awake {
+struct AwakeActors {
   struct Place {
     std::size_t place = 0;
     Actor* actor = nullptr;
   };
   std::array<std::vector<Place>, kSteps + 1> lists;
   std::uint64_t changes = ~std::uint64_t{0};
+  // An actor has been found to skip a step since the last gathering. That is no change of
+  // activity: it may wait for the next step, rather than have the one under way gather again.
+  bool skipsFound = false;
+  std::uint64_t gatherings = 0;
 
-  void GatherIfChanged(const Actors& actors) {
-    if (changes == Component::ActivityChanges()) return;
+  bool IsStale() const { return changes != Component::ActivityChanges(); }
+
+  void Gather(const Actors& actors) {
     changes = Component::ActivityChanges();
+    skipsFound = false;
+    ++gatherings;
     for (auto& list : lists) list.clear();
     for (std::size_t i = 0; i < actors.size(); ++i) {
       Actor* const actor = actors[i].Get();
@@ -56,13 +63,16 @@ template <class Visit>
 void ForEachActive(std::size_t which, Visit visit) {
   // By place: a call may create more actors, or wake or stop some, which then join or leave at
   // once, as long as they come after it.
-  Awake& awake = Immortal<Awake>();
-  const std::vector<Awake::Place>& list = awake.lists[which];
+  AwakeActors& awake = Immortal<AwakeActors>();
+  if (awake.skipsFound) awake.Gather(Immortal<Actors>());
+  const std::vector<AwakeActors::Place>& list = awake.lists[which];
+  std::uint64_t gathering = awake.gatherings;
   std::size_t next = 0;
   for (std::size_t i = 0;; ++i) {
-    if (awake.changes != Component::ActivityChanges()) {
-      awake.GatherIfChanged(Immortal<Actors>());
-      i = std::ranges::lower_bound(list, next, {}, &Awake::Place::place) - list.begin();
+    if (awake.IsStale()) awake.Gather(Immortal<Actors>());
+    // Also when a visit has walked the actors itself.
+    if (std::exchange(gathering, awake.gatherings) != awake.gatherings) {
+      i = std::ranges::lower_bound(list, next, {}, &AwakeActors::Place::place) - list.begin();
     }
     if (i >= list.size()) return;
     next = list[i].place + 1;
@@ -116,7 +126,9 @@ void Actor::TellFocus(bool focused) {
 
 // The next gathering leaves it out of that step.
 void Actor::Skip(Step step) {
-  if ((std::exchange(skipped_, skipped_ | Bit(step)) & Bit(step)) == 0) NoteActivityChange();
+  if ((std::exchange(skipped_, skipped_ | Bit(step)) & Bit(step)) == 0) {
+    Immortal<AwakeActors>().skipsFound = true;
+  }
 }
 
 }  // namespace kivo
