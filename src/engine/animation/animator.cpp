@@ -45,6 +45,8 @@ std::string_view Animator::State() const {
   return player_->Current() ? player_->Current()->name : std::string_view();
 }
 
+void Animator::SetSeen(bool seen) { player_->SetSeen(seen); }
+
 float Animator::NormalizedTime() const { return static_cast<float>(player_->Passes()); }
 
 void Animator::Animate() {

@@ -35,6 +35,9 @@ class Animator final : public Actor {
   // Whether `state` is current and has reached its end.
   bool Finished(std::string_view state) const { return IsIn(state) && NormalizedTime() >= 1; }
 
+  // Unseen, it plays on but leaves its nodes as they are; seen again, they show where it is.
+  void SetSeen(bool seen);
+
   // The named events of its clips.
   Signal<const std::string&> OnEvent;
 

@@ -68,6 +68,8 @@ void Armature::StopAtFrame(std::string_view animation, int frame) {
   Stop();
 }
 
+void Armature::SetSeen(bool seen) { player_->SetSeen(seen); }
+
 std::string_view Armature::Animation() const {
   return player_->Current() ? player_->Current()->name : std::string_view();
 }

@@ -38,6 +38,8 @@ class Armature final : public CompositeRenderer {
   // Shows a frame of an animation at once, and stays there.
   void StopAtFrame(std::string_view animation, int frame = 0);
   void Stop() { playing_ = false; }
+  // Unseen, it plays on but leaves its bones as they are; seen again, they show where it is.
+  void SetSeen(bool seen);
 
   bool IsPlaying() const { return playing_; }
   // The animation last started; empty before the first.

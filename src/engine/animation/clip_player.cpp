@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace kivo {
 namespace {
@@ -41,8 +42,13 @@ void ClipPlayer::Pose() {
 bool ClipPlayer::Advance(float seconds, const Signal<const std::string&>& onEvent) {
   if (!clip_) return true;
   elapsed_ += seconds;
-  Pose();
+  if (seen_) Pose();
   return RaiseEvents(onEvent);
+}
+
+void ClipPlayer::SetSeen(bool seen) {
+  if (std::exchange(seen_, seen) == seen) return;
+  if (seen) Pose();
 }
 
 bool ClipPlayer::RaiseEvents(const Signal<const std::string&>& onEvent) {

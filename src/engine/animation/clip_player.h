@@ -32,6 +32,9 @@ class ClipPlayer {
   void Pose();
   // Moves on, poses, and raises the events passed. False when a listener has started a clip.
   bool Advance(float seconds, const Signal<const std::string&>& onEvent);
+  // What cannot be seen need not be posed: unseen, it keeps time and raises its events but leaves
+  // the nodes as they are, and seen again it poses at once where it would have been.
+  void SetSeen(bool seen);
 
   // How many times over the clip's length has passed; it goes on counting after the end.
   double Passes() const;
@@ -49,6 +52,7 @@ class ClipPlayer {
   bool settled_ = false;     // The last pose is shown, so there is nothing left to write.
   size_t eventsPassed_ = 0;  // Counted over all passes.
   int starts_ = 0;
+  bool seen_ = true;
 };
 
 }  // namespace kivo

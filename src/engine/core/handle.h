@@ -41,8 +41,10 @@ class Handle {
 
   ObjectId Id() const { return id_; }
 
-  // Handles are equal when they lead to the same target, or are both empty.
-  bool operator==(const Handle& other) const { return Get() == other.Get(); }
+  // Handles are equal when they lead to the same target, or are both empty. Two ids are told
+  // apart without a look at this one's target, which a search through many handles for a live one
+  // need not touch.
+  bool operator==(const Handle& other) const { return id_ == other.id_ || (!other && !*this); }
   bool operator==(const T* other) const { return Get() == other; }
   bool operator==(std::nullptr_t) const { return !*this; }
 

@@ -28,13 +28,13 @@ void FrameLoop::Step(double realSeconds) {
   Time::Advance(realSeconds);
   On(Phase::Input)();
   Actor::StartAll();
-  Actor::CallAll(&Actor::Update);
+  Actor::CallAll(Actor::Step::Update);
   On(Phase::Tweens)();
   ResumeRoutines();
-  Actor::CallAll(&Actor::Animate);
-  Actor::CallAll(&Actor::LateUpdate);
+  Actor::CallAll(Actor::Step::Animate);
+  Actor::CallAll(Actor::Step::LateUpdate);
   On(Phase::Late)();
-  Actor::CallAll(&Actor::OnGui);
+  Actor::CallAll(Actor::Step::OnGui);
   FreeDisposed();
   On(Phase::Draw)();
   ResumeEndOfFrameRoutines();

@@ -184,18 +184,20 @@ class Node final : public Object {
   void MarkMoved();
   int Depth() const;
 
+  // What a walk down the subtree or up to the root reads stands together, so that each node it
+  // passes costs it as few cache lines as may be.
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
-  std::vector<std::unique_ptr<Component>> components_;
-  Fields source_;  // The template data it was built from, if any.
-
+  mutable bool moved_ = true;  // localToWorld_ is stale, here and everywhere below.
+  bool active_ = true;
+  bool activeInHierarchy_ = true;
   Vec3 position_{};
   float rotation_ = 0;
   Vec2 scale_{1, 1};
   mutable Affine localToWorld_;
-  mutable bool moved_ = true;  // localToWorld_ is stale, here and everywhere below.
-  bool active_ = true;
-  bool activeInHierarchy_ = true;
+
+  std::vector<std::unique_ptr<Component>> components_;
+  Fields source_;  // The template data it was built from, if any.
 };
 
 }  // namespace kivo

@@ -29,11 +29,20 @@ RectTransform& UIBase::RTransform() const { return RectOf(GetNode()); }
 void UIBase::PlaceOnScreen() {
   RTransform().SetAnchoredPosition(GameConfig::ShowUIPanelPos);
   GetNode().SetLocalScale(GameConfig::ShowUIPanelScale);
+  SetAnimatorsSeen(true);
 }
 
+// A parked panel is scaled to nothing, so its animators need not pose, though they play on.
 void UIBase::Park() {
   RTransform().SetAnchoredPosition(GameConfig::HideUIPanelPos);
   GetNode().SetLocalScale(GameConfig::HideUIPanelScale);
+  SetAnimatorsSeen(false);
+}
+
+void UIBase::SetAnimatorsSeen(bool seen) const {
+  for (const auto& animator : GetNode().AllInChildren<Animator>(Inactive::Include)) {
+    animator->SetSeen(seen);
+  }
 }
 
 void UIBase::Close(EUIpanelCloseType closeType) const { Gui().ClosePanel(WindowID(), closeType); }

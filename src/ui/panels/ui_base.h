@@ -71,6 +71,9 @@ class UIBase : public Component, public IUIBase {
   RoutineHandle Run(Routine routine) { return StartRoutine(this, std::move(routine)); }
   // Plays a state ("show", "hide") of the first animator on or below the root, to its end.
   Routine Animate(std::string trigger);
+
+ private:
+  void SetAnimatorsSeen(bool seen) const;
 };
 
 // A panel that is shown without a record.

@@ -23,7 +23,7 @@ Node& MakeBox(const std::string& components) {
   return Template(Fields::Parse("box", Box(components))).Instantiate();
 }
 
-struct AnimatorTest : testing::Test {
+struct AnimatedBox {
   Node& box = MakeBox(R"("animator": {"triggers": {"shut": "close"}, "states": {
     "idle": {},
     "opened": {"endOf": "open"},
@@ -33,6 +33,8 @@ struct AnimatorTest : testing::Test {
   Animator& animator = box.At<Animator>();
   Node& lid = box.At("lid");
 };
+
+struct AnimatorTest : testing::Test, AnimatedBox {};
 
 TEST_F(AnimatorTest, ATriggerWaitsForTheNextActiveStepAndTheFinishedStateStays) {
   box.SetActive(false);
@@ -94,6 +96,26 @@ TEST_F(AnimatorTest, AWaiterSeesTheEndBeforeTheNextStateAndIsNotFooledByAnEarlie
   EXPECT_EQ(endedIn, "open");
 }
 
+TEST_F(AnimatorTest, UnseenItPlaysOnWithoutMovingAndSeenAgainShowsWhereItWouldBe) {
+  AnimatedBox seen;
+  for (Animator* each : {&animator, &seen.animator}) each->SetTrigger("open");
+  animator.SetSeen(false);
+  StepSeconds(0.25);
+  EXPECT_EQ(lid.LocalPosition().y, 2);
+  EXPECT_EQ(animator.State(), "open");
+  animator.SetSeen(true);
+  EXPECT_GT(lid.LocalPosition().y, 2);
+  EXPECT_EQ(lid.LocalPosition(), seen.lid.LocalPosition());
+  EXPECT_EQ(lid.LocalRotation(), seen.lid.LocalRotation());
+
+  animator.SetSeen(false);
+  StepSeconds(2);
+  EXPECT_TRUE(animator.Finished("open"));
+  animator.SetSeen(true);
+  EXPECT_EQ(lid.LocalPosition(), Vec3(1, 3, 0));
+  EXPECT_EQ(lid.LocalRotation(), -90);
+}
+
 TEST_F(AnimatorTest, AnUnknownTriggerIsAFault) {
   animator.SetTrigger("opne");
   EXPECT_EQ(TakeFaultCount(), 1);
@@ -149,6 +171,16 @@ TEST_F(ArmatureTest, PlaysItsCountWithFrameEventsBeforeCompletion) {
   armature.Play("slide", Armature::kForever);
   StepSeconds(1.5);
   EXPECT_THAT(heard, ElementsAre("first", "last", "first"));
+}
+
+TEST_F(ArmatureTest, UnseenItRaisesItsEventsInTimeButLeavesItsBonesAlone) {
+  armature.Play("slide", Armature::kForever);
+  armature.SetSeen(false);
+  StepSeconds(1.5);
+  EXPECT_THAT(heard, ElementsAre("first", "last", "first"));
+  EXPECT_NEAR(X(), 1, 1e-3);
+  armature.SetSeen(true);
+  EXPECT_NEAR(X(), 1.5f, 0.02f);
 }
 
 TEST_F(ArmatureTest, ANegativeTimeScalePlaysFromTheEnd) {

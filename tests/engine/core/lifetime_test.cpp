@@ -42,6 +42,22 @@ TEST(Handle, ReachesADisposedObjectUntilTheFrameEndsAndNeverItsSuccessor) {
   EXPECT_THAT([&] { handle->Count(); }, ThrowsMessage<std::logic_error>(HasSubstr("Counter")));
 }
 
+TEST(Handle, IsEqualToOneOfTheSameTargetOrBothEmpty) {
+  Counter live;
+  auto freed = std::make_unique<Counter>(), alsoFreed = std::make_unique<Counter>();
+  const Handle<Counter> toLive = &live, toFreed = freed.get(), toAlsoFreed = alsoFreed.get();
+  freed.reset();
+  alsoFreed.reset();
+  const Handle<Object> asObject = toLive;
+  EXPECT_TRUE(toLive == Handle<Counter>(live));
+  EXPECT_TRUE(Handle<Object>(toLive) == asObject);
+  EXPECT_FALSE(toLive == toFreed);
+  EXPECT_FALSE(toFreed == toLive);
+  EXPECT_TRUE(toFreed == toAlsoFreed);
+  EXPECT_TRUE(toFreed == Handle<Counter>());
+  EXPECT_FALSE(Handle<Counter>() == toLive);
+}
+
 TEST(Signal, RemovesOneListenerByObjectAndMethod) {
   Counter a, b;
   Signal<> signal;

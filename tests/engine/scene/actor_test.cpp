@@ -65,5 +65,33 @@ TEST(Actor, StepsWhatIsWokenLaterInTheSameFrameAndWhatIsStoppedNoMore) {
   StepFrames();
 }
 
+TEST(Actor, OneFreedInAnotherOnesStepIsNotSteppedAgain) {
+  Stepper& freer = MakeStepper("freer");
+  Stepper& freed = MakeStepper("freed");
+  freer.then = [&] { freed.GetNode().Release(freed).reset(); };
+  stepped.clear();
+  StepFrames(2);
+  EXPECT_THAT(stepped, ElementsAre("freer", "freer"));
+}
+
+struct Animated : Actor {
+  void Start() override { stepped.push_back("start"); }
+  void Animate() override { stepped.push_back("animate"); }
+};
+
+// The steps that an actor leaves as they are cost it nothing once it has been through them.
+TEST(Actor, IsPassedByInTheStepsThatItLeavesAlone) {
+  Animated& animated = Node::Create("animated").Add<Animated>();
+  Stepper& stepper = MakeStepper("stepper");
+  stepped.clear();
+  StepFrames(2);
+  EXPECT_THAT(stepped, ElementsAre("start", "stepper", "animate", "stepper", "animate"));
+  EXPECT_TRUE(animated.Skips(Actor::Step::Update));
+  EXPECT_TRUE(animated.Skips(Actor::Step::LateUpdate));
+  EXPECT_FALSE(animated.Skips(Actor::Step::Animate));
+  EXPECT_FALSE(stepper.Skips(Actor::Step::Update));
+  EXPECT_TRUE(stepper.Skips(Actor::Step::Animate));
+}
+
 }  // namespace
 }  // namespace kivo

@@ -44,6 +44,8 @@ void ChangeSunMoon_CB::ReOrder(int baseOrder, bool ifSaveOrder) {
 void ChangeSunMoon_CB::ShowDaylight(float daylight) {
   sun->SetTint(Color().WithAlpha(daylight));
   moon->SetTint(Color().WithAlpha(1 - daylight));
+  sun->SetSeen(daylight > 0);
+  moon->SetSeen(daylight < 1);
 }
 
 void ChangeSunMoon_CB::ClickHandle() {
@@ -68,6 +70,8 @@ void ChangeTimeSpriteReceiver_CB::SetUp() {
   DaytimeChangeReceiver_CB::SetUp();
   spDays = At(DAY_NODE_NAME).AllInChildren<SpriteRenderer>(Inactive::Include);
   spNights = At(NIGHT_NODE_NAME).AllInChildren<SpriteRenderer>(Inactive::Include);
+  animatorsByDay_ = At(DAY_NODE_NAME).AllInChildren<Animator>(Inactive::Include);
+  animatorsByNight_ = At(NIGHT_NODE_NAME).AllInChildren<Animator>(Inactive::Include);
   ShowDaylight(Daylight());
 }
 
@@ -81,6 +85,8 @@ void ChangeTimeSpriteReceiver_CB::ChangeDayTime() {
 void ChangeTimeSpriteReceiver_CB::ShowDaylight(float daylight) {
   for (const auto& sprite : spDays) sprite->SetColor(sprite->GetColor().WithAlpha(daylight));
   for (const auto& sprite : spNights) sprite->SetColor(sprite->GetColor().WithAlpha(1 - daylight));
+  for (const auto& animator : animatorsByDay_) animator->SetSeen(daylight > 0);
+  for (const auto& animator : animatorsByNight_) animator->SetSeen(daylight < 1);
 }
 
 }  // namespace kivo

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/animation/armature.h"
 #include "engine/animation/tween.h"
 #include "engine/draw/sprite_renderer.h"
@@ -54,7 +55,8 @@ class ChangeSunMoon_CB final : public DaytimeChangeReceiver_CB {
   double latestChangeTime = -kFadeSeconds;
 };
 
-// Cross-fades the sprites under "day" and those under "night".
+// Cross-fades the sprites under "day" and those under "night". What moves on the side that is
+// faded out is not posed.
 class ChangeTimeSpriteReceiver_CB final : public DaytimeChangeReceiver_CB {
  public:
   static constexpr std::string_view DAY_NODE_NAME = "day";
@@ -68,6 +70,7 @@ class ChangeTimeSpriteReceiver_CB final : public DaytimeChangeReceiver_CB {
   void ShowDaylight(float daylight);
 
   std::vector<Handle<SpriteRenderer>> spDays, spNights;
+  std::vector<Handle<Animator>> animatorsByDay_, animatorsByNight_;
   Tween fade_;
 };
 
