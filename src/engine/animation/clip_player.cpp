@@ -10,9 +10,22 @@ namespace {
 // Frame times that add up to the length but for rounding must not cost one more frame.
 constexpr double kTolerance = 1e-5;
 
+bool SwitchesAny(const ClipSet& clips) {
+  return std::ranges::any_of(clips.clips, [](const Clip& clip) {
+    return std::ranges::any_of(clip.tracks, [](const Track& track) {
+      return track.property == Property::Active || track.property == Property::Collider;
+    });
+  });
+}
+
 }  // namespace
 
+ClipPlayer::ClipPlayer(Node& root, const Fields& clips)
+    : clips_(ClipSet::Parse(clips)), rig_(root, clips_), switches_(SwitchesAny(clips_)) {}
+
 void ClipPlayer::Start(const Clip& clip, Options options) {
+  // A fade blends from the pose shown, which unseen is not yet where the nodes would stand.
+  if (!seen_) Pose();
   clip_ = &clip;
   options_ = options;
   elapsed_ = 0;
@@ -42,7 +55,7 @@ void ClipPlayer::Pose() {
 bool ClipPlayer::Advance(float seconds, const Signal<const std::string&>& onEvent) {
   if (!clip_) return true;
   elapsed_ += seconds;
-  if (seen_) Pose();
+  if (seen_ || switches_) Pose();
   return RaiseEvents(onEvent);
 }
 

@@ -21,7 +21,7 @@ class ClipPlayer {
   };
 
   // Throws a FieldError at the first mistake in the clips.
-  ClipPlayer(Node& root, const Fields& clips) : clips_(ClipSet::Parse(clips)), rig_(root, clips_) {}
+  ClipPlayer(Node& root, const Fields& clips);
 
   const ClipSet& Clips() const { return clips_; }
   // Null before the first Start.
@@ -33,7 +33,8 @@ class ClipPlayer {
   // Moves on, poses, and raises the events passed. False when a listener has started a clip.
   bool Advance(float seconds, const Signal<const std::string&>& onEvent);
   // What cannot be seen need not be posed: unseen, it keeps time and raises its events but leaves
-  // the nodes as they are, and seen again it poses at once where it would have been.
+  // the nodes as they are, and seen again it poses at once where it would have been. Clips that
+  // switch nodes or colliders on and off pose all the same, for that is game logic.
   void SetSeen(bool seen);
 
   // How many times over the clip's length has passed; it goes on counting after the end.
@@ -53,6 +54,7 @@ class ClipPlayer {
   size_t eventsPassed_ = 0;  // Counted over all passes.
   int starts_ = 0;
   bool seen_ = true;
+  bool switches_ = false;  // Some clip switches a node or a collider.
 };
 
 }  // namespace kivo

@@ -24,12 +24,19 @@ Node& MakeBox(const std::string& components) {
 }
 
 struct AnimatedBox {
-  Node& box = MakeBox(R"("animator": {"triggers": {"shut": "close"}, "states": {
+  // One that leaves the key alone switches nothing on or off.
+  explicit AnimatedBox(bool switchesKey = true)
+      : box(MakeBox(R"("animator": {"triggers": {"shut": "close"}, "states": {
     "idle": {},
     "opened": {"endOf": "open"},
-    "open": {"length": 1, "lid": {"y": [0, -100], "rotate": {"0": 0, "0.5": 90}},
-             "key": {"active": [false, true], "collider": false}},
-    "close": {"reverse": "open", "length": 0.5, "next": "idle"}}})");
+    "open": {"length": 1, "lid": {"y": [0, -100], "rotate": {"0": 0, "0.5": 90}})" +
+                    std::string(switchesKey
+                                    ? R"(, "key": {"active": [false, true], "collider": false})"
+                                    : "") +
+                    R"(},
+    "close": {"reverse": "open", "length": 0.5, "next": "idle"}}})")) {}
+
+  Node& box;
   Animator& animator = box.At<Animator>();
   Node& lid = box.At("lid");
 };
@@ -96,8 +103,10 @@ TEST_F(AnimatorTest, AWaiterSeesTheEndBeforeTheNextStateAndIsNotFooledByAnEarlie
   EXPECT_EQ(endedIn, "open");
 }
 
-TEST_F(AnimatorTest, UnseenItPlaysOnWithoutMovingAndSeenAgainShowsWhereItWouldBe) {
-  AnimatedBox seen;
+TEST(Animator, UnseenItPlaysOnWithoutMovingAndSeenAgainShowsWhereItWouldBe) {
+  AnimatedBox unseen(false), seen(false);
+  Animator& animator = unseen.animator;
+  const Node& lid = unseen.lid;
   for (Animator* each : {&animator, &seen.animator}) each->SetTrigger("open");
   animator.SetSeen(false);
   StepSeconds(0.25);
@@ -114,6 +123,17 @@ TEST_F(AnimatorTest, UnseenItPlaysOnWithoutMovingAndSeenAgainShowsWhereItWouldBe
   animator.SetSeen(true);
   EXPECT_EQ(lid.LocalPosition(), Vec3(1, 3, 0));
   EXPECT_EQ(lid.LocalRotation(), -90);
+}
+
+// What it switches on and off is game logic, which must not wait until it is seen.
+TEST_F(AnimatorTest, UnseenItStillSwitchesNodesAndColliders) {
+  AnimatedBox seen;
+  for (Animator* each : {&animator, &seen.animator}) each->SetTrigger("open");
+  animator.SetSeen(false);
+  StepSeconds(1.5);
+  EXPECT_TRUE(box.At("key").IsActive());
+  EXPECT_FALSE(box.At<Collider2D>("key").IsEnabled());
+  EXPECT_EQ(lid.LocalPosition(), seen.lid.LocalPosition());
 }
 
 TEST_F(AnimatorTest, AnUnknownTriggerIsAFault) {
@@ -152,9 +172,10 @@ struct ArmatureTest : testing::Test {
   }
   float X() const { return armature.BonePosition("lid").x; }
 
-  Node& box = MakeBox(R"("armature": {"animations": {
+  static constexpr std::string_view kSlidingLid = R"("armature": {"animations": {
     "slide": {"ease": "linear", "lid": {"x": [0, 100]}, "events": {"last": 1, "first": 0}},
-    "rest": {"length": 1, "loop": true}}})");
+    "rest": {"length": 1, "loop": true}}})";
+  Node& box = MakeBox(std::string(kSlidingLid));
   Armature& armature = box.At<Armature>();
   std::vector<std::string> heard;
 };
@@ -181,6 +202,17 @@ TEST_F(ArmatureTest, UnseenItRaisesItsEventsInTimeButLeavesItsBonesAlone) {
   EXPECT_NEAR(X(), 1, 1e-3);
   armature.SetSeen(true);
   EXPECT_NEAR(X(), 1.5f, 0.02f);
+}
+
+TEST_F(ArmatureTest, UnseenItFadesFromWhereItsBonesWouldStand) {
+  Armature& seen = MakeBox(std::string(kSlidingLid)).At<Armature>();
+  for (Armature* each : {&armature, &seen}) each->Play("slide", Armature::kForever);
+  armature.SetSeen(false);
+  StepSeconds(0.5);
+  for (Armature* each : {&armature, &seen}) each->FadeIn("rest", 0.5f);
+  StepSeconds(0.25);
+  armature.SetSeen(true);
+  EXPECT_EQ(X(), seen.BonePosition("lid").x) << "half way through the fade";
 }
 
 TEST_F(ArmatureTest, ANegativeTimeScalePlaysFromTheEnd) {
