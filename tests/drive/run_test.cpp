@@ -103,5 +103,14 @@ TEST_F(DriveTest, SurveyNamesWhatAnswersNoTouchAndEachTouchAreaSmallerThanAFinge
   }
 }
 
+// The ledge's shelf is drawn under the bag's button, and touched there by a node of its own that
+// draws nothing.
+TEST_F(DriveTest, UnderButtonsGivesTheDrawingOfWhatACollidersNodeStandsFor) {
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Complaint("enter ledge\nunder-buttons", "", {1920, 1080}), "");
+  EXPECT_THAT(testing::internal::GetCapturedStdout(),
+              HasSubstr("ledge/board/droparea under bag: touch 168 x 72, drawing 168 x 26"));
+}
+
 }  // namespace
 }  // namespace kivo

@@ -52,6 +52,16 @@ std::optional<Rect> Common(const Rect& a, const std::optional<Rect>& b) {
   return both;
 }
 
+// What a candidate stands for is drawn by its node or, where that node only holds a collider, by
+// the nearest node above it within its unit.
+std::optional<Rect> DrawingOf(const Candidate& spot) {
+  const Node* root = &spot.unit->Root();
+  for (Node* node = spot.node.Get(); node; node = node == root ? nullptr : node->Parent()) {
+    if (const auto area = ShownArea(*node)) return area;
+  }
+  return {};
+}
+
 // Prints each thing of the shown location whose touch area or drawing reaches under a button in
 // the view as it stands (named by the word that may follow), with the size of what lies under it,
 // to help with laying a room out.
@@ -66,7 +76,7 @@ void UnderButtons(Words& words, Stage&) {
   for (const Candidate& spot : Candidates()) {
     if (!spot.unit.IsLive() || !spot.node) continue;
     const auto touch = ScreenAreaOf(spot.unit->AllColliders(), *spot.node);
-    const auto drawn = ShownArea(*spot.node);
+    const auto drawn = DrawingOf(spot);
     for (const auto& [button, area] : buttons) {
       const auto touched = Common(area, touch);
       const auto shown = Common(area, drawn);
