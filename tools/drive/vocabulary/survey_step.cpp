@@ -9,6 +9,7 @@
 #include "drive/survey.h"
 #include "drive/unit_target.h"
 #include "drive/vocabulary.h"
+#include "engine/draw/pass/boxes.h"
 #include "engine/scene/node.h"
 #include "interaction/units/kivo_unit.h"
 
@@ -47,8 +48,8 @@ std::string SizeOf(const Rect& area) {
 
 std::optional<Rect> Common(const Rect& a, const std::optional<Rect>& b) {
   if (!b) return {};
-  const Rect both{glm::max(a.min, b->min), glm::min(a.max, b->max)};
-  if (both.max.x <= both.min.x || both.max.y <= both.min.y) return {};
+  const Rect both = Intersection(a, *b);
+  if (!HasArea(both)) return {};
   return both;
 }
 
