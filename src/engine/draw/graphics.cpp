@@ -35,27 +35,6 @@ bool DrawsScreen(const Handle<Camera>& camera) {
   return camera->IsActiveAndEnabled() && !camera->TargetTexture();
 }
 
-// The most screen pixels that one texel of the texture covers where the list shows it. A picture
-// that is rendered at that detail is never shrunk on the screen, which costs a software rasteriser
-// several times the pixels that it fills.
-float ShownDetail(const DrawList& list, const Texture& texture) {
-  float detail = 0;
-  for (const Batch& batch : list.Batches()) {
-    if (batch.texture != &texture) continue;
-    // Two triangles a quad; the first one's sides from its first corner are two of the quad's.
-    for (std::size_t first = 0; first + 2 < batch.vertices.size(); first += 6) {
-      for (const std::size_t corner : {first + 1, first + 2}) {
-        const Vertex& from = batch.vertices[corner - 1];
-        const Vertex& to = batch.vertices[corner];
-        const float texels = glm::length(to.texel - from.texel);
-        if (texels > 0)
-          detail = std::max(detail, glm::length(to.position - from.position) / texels);
-      }
-    }
-  }
-  return detail;
-}
-
 }  // namespace
 
 const DrawList& DrawScreen() {
@@ -72,7 +51,7 @@ const DrawList& DrawScreen() {
   for (const Handle<Camera>& camera : cameras) {
     const TextureRef& target = camera->TargetTexture();
     if (!targetsAreDue || !target || !camera->IsActiveAndEnabled()) continue;
-    const float detail = ShownDetail(list, *target);
+    const float detail = list.ShownDetail(*target);
     if (detail == 0) continue;
     camera->Render(detail);
     pass.targetsDueInFrame = Time::FrameCount() + kFramesPerLivePicture;

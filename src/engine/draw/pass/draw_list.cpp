@@ -205,6 +205,24 @@ bool DrawList::Shows(const Texture& texture) const {
   return std::ranges::find(Batches(), &texture, &Batch::texture) != Batches().end();
 }
 
+float DrawList::ShownDetail(const Texture& texture) const {
+  float detail = 0;
+  for (const Batch& batch : Batches()) {
+    if (batch.texture != &texture) continue;
+    // Two triangles a quad; the first one's sides from its first corner are two of the quad's.
+    for (std::size_t first = 0; first + 2 < batch.vertices.size(); first += 6) {
+      for (const std::size_t corner : {first + 1, first + 2}) {
+        const Vertex& from = batch.vertices[corner - 1];
+        const Vertex& to = batch.vertices[corner];
+        const float texels = glm::length(to.texel - from.texel);
+        if (texels > 0)
+          detail = std::max(detail, glm::length(to.position - from.position) / texels);
+      }
+    }
+  }
+  return detail;
+}
+
 void DrawList::MarkTexturesUsed() const {
   for (const TextureRef& texture : textures_) texture->MarkUsed();
 }

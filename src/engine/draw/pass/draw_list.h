@@ -77,6 +77,10 @@ struct DrawList {
   std::span<const Batch> Batches() const { return {batches_.data(), batchCount_}; }
   // Whether some of the texture is in view.
   bool Shows(const Texture& texture) const;
+  // The most screen pixels that one texel of the texture covers where it is shown; 0 where it is
+  // not. A picture rendered at that detail is never shrunk on the screen, which costs a software
+  // rasteriser several times the pixels that it fills.
+  float ShownDetail(const Texture& texture) const;
   // Keeps every texture that was added from being dropped as unused.
   void MarkTexturesUsed() const;
   // The same for those of what Cover has hidden.
