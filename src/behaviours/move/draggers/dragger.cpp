@@ -50,8 +50,9 @@ void KivoDraggerDecorator::SetUp() {
   KivoInteractManager& manager = Interaction();
   manager.DragStartEvent.Add(Bind(this, &KivoDraggerDecorator::OnBeginDragUnit));
   const Handle<Collider2D> grip = GrabbedOnlyBy();
-  manager.DraggingEvent.Add(Bind(this, &KivoDraggerDecorator::OnDraggingUnit),
-                            grip ? KivoGesture::GrabAddress(grip) : 0);
+  manager.DraggingEvent.Add(
+      Bind(this, &KivoDraggerDecorator::OnDraggingUnit),
+      grip ? KivoGesture::GrabAddress(grip) : manager.DraggingEvent.kEveryAddress);
   manager.DragEndEvent.Add(Bind(this, &KivoDraggerDecorator::OnEndDragUnit));
 
   using enum EGameEvent;
