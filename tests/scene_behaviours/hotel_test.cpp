@@ -101,6 +101,7 @@ TEST_F(Hotel, TheWaterIsHeardNearByAndOnlyInTheHotel) {
   EXPECT_EQ(Sounding(kLapping)->Volume(), 0);
 
   Enter("hotel");
+  LookAt(Unit("pool").Root().Position().x);
   StepFrames(2);
   EXPECT_TRUE(Sounding(kRunning));
   EXPECT_GT(Sounding(kLapping)->Volume(), 0);
