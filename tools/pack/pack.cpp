@@ -27,8 +27,10 @@ void Compile(PackContext& context) {
   const CompiledArt art = WriteArt(gallery, context);
   if (context.diagnostics.Failed()) return;
   RegisterGameComponents();
+  // Where a sprite's texture lies depends on what its thing does.
+  const std::set<const SourceFile*> takenAlong = CompileRows(context, art, sounds);
+  WriteSprites(gallery, takenAlong, context);
   ValidateTemplates(gallery, context);
-  CompileRows(context, art, sounds);
 }
 
 }  // namespace

@@ -125,6 +125,41 @@ TEST_F(PackedDrawings, APictureOfOneColourIsDrawnFromItsTexelsWhenTurnedOrMarkin
   }
 }
 
+// A thing that a character takes to another room brings the page that it lies on along.
+TEST_F(PackedDrawings, WhatCharactersTakeAlongLiesApartFromTheRoomsFurnishings) {
+  const std::pair<std::string, std::string> things[] = {
+      {"room/shelf", ""},
+      {"room/toy", "{dragger: Normal, placer: Normal, dropper: Normal}"},
+      {"room/bun", "placer: {kind: RoleRelatedPlacer, ifHandheld: true, ifEatable: true}"},
+      {"room/cap", "placer: {kind: RoleRelatedHeadwear, ifHeadwear: true}"},
+      {"room/lamp", ""},
+      {"wardrobe/rail", ""},
+      {"wardrobe/dress", "placer: {kind: RoleRelatedPlacer, ifClothes: true}"}};
+  int shade = 0;
+  for (const auto& [name, rows] : things) {
+    const std::string fill = fmt::format("#0000{:02x}", ++shade);
+    content_.Write(name + ".svg",
+                   R"(<svg><rect width="80" height="40" fill=")" + fill + "\"/></svg>");
+    if (!rows.empty()) content_.Write(name + ".yaml", rows);
+  }
+  content_.Write("room/room.svg", R"(<svg hit="none"><rect width="300" height="30"/></svg>)");
+  content_.Write("room/room.yaml", R"(
+    location: {id: 14}
+    things: [shelf, toy, bun, cap, lamp: {placer: {kind: RoleRelatedPlacer, ifHandheld: true}}])");
+  ASSERT_EQ(content_.Pack(), "");
+
+  const auto page = [&](const std::string& sprite) -> std::string {
+    return SpriteEntry(sprite)["texture"];
+  };
+  const std::string furnished = page("room/room"), carried = page("room/bun");
+  EXPECT_NE(furnished, carried);
+  for (const char* sprite : {"room/shelf", "room/toy"})
+    EXPECT_EQ(page(sprite), furnished) << sprite;
+  for (const char* sprite : {"room/cap", "room/lamp"}) EXPECT_EQ(page(sprite), carried) << sprite;
+  // Outside the rooms' folders, what is worn is loaded with whoever wears it anyway.
+  EXPECT_EQ(page("wardrobe/dress"), page("wardrobe/rail"));
+}
+
 TEST(Pieces, CoverEachVisiblePixelOnceAndSpareMostOthers) {
   constexpr int kSide = 700;
   Pixmap ring(kSide, kSide);

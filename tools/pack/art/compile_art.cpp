@@ -53,20 +53,6 @@ ArtJson IndexEntry(const ArtSprite& sprite, const AtlasBuilder::Place& place) {
   return entry;
 }
 
-void WriteSprites(const ArtSprites& sprites, const PackContext& context) {
-  AtlasBuilder atlas;
-  for (const auto& [path, sprite] : sprites) atlas.Add(sprite->atlas, sprite->picture);
-  atlas.Write(context);
-
-  // A sprite a line, so that the index can be searched.
-  std::string index;
-  for (const auto& [path, sprite] : sprites) {
-    index += (index.empty() ? "\n" : ",\n") + ArtJson(path).dump() + ":" +
-             IndexEntry(*sprite, atlas.PlaceOf(sprite->atlas, sprite->picture)).dump();
-  }
-  context.output.Write("sprites.index", "{" + index + "\n}\n");
-}
-
 // `posture` is what the rotations and scales of the nodes above do to this one.
 void NoteNodes(const ArtNode& node, const SvgTransform& posture, const ArtNode& root,
                Thing& thing) {
@@ -93,11 +79,28 @@ std::string FieldName(const std::string& pointer) {
   return pointer.substr(at == pointer.npos ? pointer.rfind('/') + 1 : at + lead.size());
 }
 
+// By sprite path. What characters take along from a location lies on pages of its own, apart from
+// the room's furnishings, so that a thing carried elsewhere brings little texture with it.
+std::map<std::string, std::string> AtlasGroups(const ArtGallery& gallery,
+                                               const std::set<const SourceFile*>& takenAlong) {
+  std::set<std::string> ofLocations;
+  for (const Artwork& artwork : gallery.artworks) {
+    if (!artwork.yaml.Find("location")) continue;
+    for (const auto& sprite : artwork.sprites) ofLocations.insert(sprite->atlas);
+  }
+  std::map<std::string, std::string> groups;
+  for (const Artwork& artwork : gallery.artworks) {
+    for (const auto& sprite : artwork.sprites) {
+      const bool apart = takenAlong.contains(artwork.source) && ofLocations.contains(sprite->atlas);
+      groups[sprite->path] = apart ? sprite->atlas + "-carried" : sprite->atlas;
+    }
+  }
+  return groups;
+}
+
 }  // namespace
 
 CompiledArt WriteArt(const ArtGallery& gallery, const PackContext& context) {
-  WriteSprites(gallery.sprites, context);
-
   CompiledArt art;
   for (const auto& [path, sprite] : gallery.sprites) art.sprites.insert(path);
   art.things.resize(gallery.artworks.size());
@@ -110,6 +113,22 @@ CompiledArt WriteArt(const ArtGallery& gallery, const PackContext& context) {
     });
   });
   return art;
+}
+
+void WriteSprites(const ArtGallery& gallery, const std::set<const SourceFile*>& takenAlong,
+                  const PackContext& context) {
+  const std::map<std::string, std::string> groups = AtlasGroups(gallery, takenAlong);
+  AtlasBuilder atlas;
+  for (const auto& [path, sprite] : gallery.sprites) atlas.Add(groups.at(path), sprite->picture);
+  atlas.Write(context);
+
+  // A sprite a line, so that the index can be searched.
+  std::string index;
+  for (const auto& [path, sprite] : gallery.sprites) {
+    index += (index.empty() ? "\n" : ",\n") + ArtJson(path).dump() + ":" +
+             IndexEntry(*sprite, atlas.PlaceOf(groups.at(path), sprite->picture)).dump();
+  }
+  context.output.Write("sprites.index", "{" + index + "\n}\n");
 }
 
 void ValidateTemplates(const ArtGallery& gallery, const PackContext& context) {

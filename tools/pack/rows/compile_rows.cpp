@@ -55,8 +55,8 @@ void AddPlainRows(RowBook& book, const Yaml& rowsByTable) {
 
 }  // namespace
 
-void CompileRows(PackContext& context, const CompiledArt& art,
-                 std::span<const DeclaredSound> sounds) {
+std::set<const SourceFile*> CompileRows(PackContext& context, const CompiledArt& art,
+                                        std::span<const DeclaredSound> sounds) {
   RegisterKinds();
   Diagnostics& diagnostics = context.diagnostics;
   ReportStrayFiles(context);
@@ -67,6 +67,10 @@ void CompileRows(PackContext& context, const CompiledArt& art,
     diagnostics.Guard(file.Where(), [&] { AddPresets(presets, file); });
   }
   const UnitCatalogue units(context, art, presets);
+  std::set<const SourceFile*> takenAlong;
+  for (const Unit& unit : units.All()) {
+    if (GoesWithCharacters(unit)) takenAlong.insert(unit.thing->source);
+  }
   RowBook book(context, art, units, sounds);
 
   // Rows with ids of their own come first; the assigned ids go round them.
@@ -83,8 +87,9 @@ void CompileRows(PackContext& context, const CompiledArt& art,
 
   // A row that a mistake kept out would be reported again by all that refer to it.
   if (!diagnostics.Failed()) book.CheckReferences(diagnostics);
-  if (diagnostics.Failed()) return;
+  if (diagnostics.Failed()) return takenAlong;
   for (AnyTable* table : book.tables.All()) context.output.Write(table->Path(), WriteTable(*table));
+  return takenAlong;
 }
 
 }  // namespace kivo

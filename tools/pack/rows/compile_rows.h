@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <span>
 
 #include "pack/common/pack_context.h"
@@ -9,8 +10,9 @@
 namespace kivo {
 
 // Gathers the rows beside the drawings and in every presets.yaml and rows.yaml into the
-// configuration tables, and writes their files. Mistakes go to the diagnostics.
-void CompileRows(PackContext& context, const CompiledArt& art,
-                 std::span<const DeclaredSound> sounds);
+// configuration tables, and writes their files. Mistakes go to the diagnostics. Answers the
+// drawings of the things that characters can take along to other places.
+std::set<const SourceFile*> CompileRows(PackContext& context, const CompiledArt& art,
+                                        std::span<const DeclaredSound> sounds);
 
 }  // namespace kivo

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/math.h"
 #include "pack/common/text.h"
@@ -32,6 +33,15 @@ bool IsCharacter(const Unit& unit) {
   if (!unit.recipe.role) return false;
   const Yaml* real = unit.recipe.role->Find("isRealRole");
   return !real || real->Bool();
+}
+
+bool GoesWithCharacters(const Unit& unit) {
+  const BehaviourRecipe* placer = unit.recipe.Find(EKivoBehaviourType::Placer);
+  if (!placer) return false;
+  return std::ranges::any_of(std::array{"ifHandheld", "ifHeadwear", "ifClothes"}, [&](auto key) {
+    const Yaml* given = placer->settings.Find(key);
+    return given && given->IsBool() && given->Bool();
+  });
 }
 
 Placement::Placement(const Yaml& item) : where(item.Where()) {

@@ -80,5 +80,7 @@ glm::vec2 FromPixels(const Yaml& pair);
 glm::vec2 PointIn(const Thing& drawing, const Yaml& at);
 // Whether a unit is a character of the drawer, not a dummy or a thing.
 bool IsCharacter(const Unit& unit);
+// Whether characters can take a unit with them, in a hand, on the head or as clothes.
+bool GoesWithCharacters(const Unit& unit);
 
 }  // namespace kivo
