@@ -160,6 +160,30 @@ TEST_F(PackedDrawings, WhatCharactersTakeAlongLiesApartFromTheRoomsFurnishings) 
   EXPECT_EQ(page("wardrobe/dress"), page("wardrobe/rail"));
 }
 
+// Code puts the other looks of a sheet on the thing that shows one of them, wherever it is.
+TEST_F(PackedDrawings, TheLooksOfACarriedThingGoAlongWithIt) {
+  content_.Write("room/drinks.svg", R"(<svg><rect export="tea" width="60" height="30" fill="#400"/>
+    <rect export="cocoa" width="60" height="30" fill="#500"/></svg>)");
+  content_.Write("room/screens.svg",
+                 R"(<svg><rect export="waves" width="60" height="30" fill="#600"/>
+    <rect export="dunes" width="60" height="30" fill="#700"/></svg>)");
+  content_.Write("room/cup.svg", R"(<svg><g node="drink" sprite="room/drinks/tea"/></svg>)");
+  content_.Write("room/cup.yaml", "placer: {kind: RoleRelatedPlacer, ifHandheld: true}");
+  content_.Write("room/stage.svg", R"(<svg><g node="screen" sprite="room/screens/waves"/></svg>)");
+  content_.Write("room/room.svg", R"(<svg hit="none"><rect width="300" height="30"/></svg>)");
+  content_.Write("room/room.yaml", "location: {id: 14}\nthings: [cup, stage]");
+  ASSERT_EQ(content_.Pack(), "");
+
+  const auto page = [&](const std::string& sprite) -> std::string {
+    return SpriteEntry(sprite)["texture"];
+  };
+  const std::string furnished = page("room/room");
+  for (const char* look : {"room/drinks/tea", "room/drinks/cocoa"})
+    EXPECT_NE(page(look), furnished) << look;
+  for (const char* look : {"room/screens/waves", "room/screens/dunes"})
+    EXPECT_EQ(page(look), furnished) << look;
+}
+
 TEST(Pieces, CoverEachVisiblePixelOnceAndSpareMostOthers) {
   constexpr int kSide = 700;
   Pixmap ring(kSide, kSide);

@@ -79,6 +79,36 @@ std::string FieldName(const std::string& pointer) {
   return pointer.substr(at == pointer.npos ? pointer.rfind('/') + 1 : at + lead.size());
 }
 
+// The sprites that a node and those inside it show, borrowed ones included.
+void AddShown(const ArtNode& node, std::set<const ArtSprite*>& shown) {
+  if (node.sprite) shown.insert(node.sprite.get());
+  for (const ArtNode& child : node.children) AddShown(child, shown);
+}
+
+// The sprites that go with what characters take along: those of its drawings, and every look of
+// a sheet that it borrows one from, since code puts the sheet's other looks on it in play.
+std::set<const ArtSprite*> TakenAlongSprites(const ArtGallery& gallery,
+                                             const std::set<const SourceFile*>& takenAlong) {
+  std::map<const ArtSprite*, const Artwork*> sheetOf;
+  for (const Artwork& artwork : gallery.artworks) {
+    if (artwork.has_template) continue;
+    for (const auto& sprite : artwork.sprites) sheetOf[sprite.get()] = &artwork;
+  }
+  std::set<const ArtSprite*> shown;
+  for (const Artwork& artwork : gallery.artworks) {
+    if (!takenAlong.contains(artwork.source)) continue;
+    for (const auto& sprite : artwork.sprites) shown.insert(sprite.get());
+    AddShown(artwork.root, shown);
+  }
+  std::set<const ArtSprite*> along = shown;
+  for (const ArtSprite* sprite : shown) {
+    const auto sheet = sheetOf.find(sprite);
+    if (sheet == sheetOf.end()) continue;
+    for (const auto& look : sheet->second->sprites) along.insert(look.get());
+  }
+  return along;
+}
+
 // By sprite path. What characters take along from a location lies on pages of its own, apart from
 // the room's furnishings, so that a thing carried elsewhere brings little texture with it.
 std::map<std::string, std::string> AtlasGroups(const ArtGallery& gallery,
@@ -88,12 +118,11 @@ std::map<std::string, std::string> AtlasGroups(const ArtGallery& gallery,
     if (!artwork.yaml.Find("location")) continue;
     for (const auto& sprite : artwork.sprites) ofLocations.insert(sprite->atlas);
   }
+  const std::set<const ArtSprite*> along = TakenAlongSprites(gallery, takenAlong);
   std::map<std::string, std::string> groups;
-  for (const Artwork& artwork : gallery.artworks) {
-    for (const auto& sprite : artwork.sprites) {
-      const bool apart = takenAlong.contains(artwork.source) && ofLocations.contains(sprite->atlas);
-      groups[sprite->path] = apart ? sprite->atlas + "-carried" : sprite->atlas;
-    }
+  for (const auto& [path, sprite] : gallery.sprites) {
+    const bool apart = along.contains(sprite.get()) && ofLocations.contains(sprite->atlas);
+    groups[path] = apart ? sprite->atlas + "-carried" : sprite->atlas;
   }
   return groups;
 }
