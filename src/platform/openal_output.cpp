@@ -53,7 +53,7 @@ class StreamedVoice final : public Voice {
     // once what it has played is off the queue.
     const bool playing = Query(AL_SOURCE_STATE) == AL_PLAYING;
     Feed(settings.loop);
-    if (Query(AL_BUFFERS_QUEUED) == 0) return false;
+    if (queued_ == 0) return false;
     if (settings.paused && playing) alSourcePause(source_);
     if (!settings.paused && !playing) alSourcePlay(source_);
     return true;
@@ -66,12 +66,14 @@ class StreamedVoice final : public Voice {
     return value;
   }
 
+  // The queue's length is kept here, as asking the mixer for it would be one more locked call.
   void Feed(bool loop) {
     std::array<ALuint, kQueuedBuffers> played{};
     if (const ALint count = Query(AL_BUFFERS_PROCESSED); count > 0) {
       alSourceUnqueueBuffers(source_, count, played.data());
+      queued_ -= count;
     }
-    for (size_t queued = Query(AL_BUFFERS_QUEUED); queued < kQueuedBuffers; ++queued) {
+    for (; queued_ < kQueuedBuffers; ++queued_) {
       const size_t count = reader_.Read(samples_, loop);
       if (count == 0) return;
       const ALuint buffer = buffers_[filled_++ % kQueuedBuffers];
@@ -88,6 +90,7 @@ class StreamedVoice final : public Voice {
   std::vector<int16_t> samples_;
   std::array<ALuint, kQueuedBuffers> buffers_{};
   size_t filled_ = 0;
+  size_t queued_ = 0;
   float gain_ = std::numeric_limits<float>::quiet_NaN();  // As last set; none at first.
   float pitch_ = std::numeric_limits<float>::quiet_NaN();
 };
