@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "behaviours/move/draggers/dragger.h"
 #include "behaviours/move/droppers/dropper.h"
 #include "behaviours/move/droppers/dropper_catcher.h"
 #include "behaviours/move/placers/balloon_placer.h"
+#include "engine/draw/camera.h"
+#include "engine/physics/collider.h"
 #include "host/tables/data_manager.h"
 #include "parlour.h"
 #include "support/sounding.h"
@@ -178,6 +182,40 @@ TEST_F(Moving, AnyFingerTakesAHatOffEvenFromACharacterThatIsCarried) {
   EXPECT_FALSE(amara.Headwear);
   EXPECT_EQ(SupportOf(crown), "ground");
   EXPECT_EQ(SupportOf(amara), "ground");
+}
+
+// A drag on a character's hand or mouth is its own, as one on its body is, and no other's.
+TEST_F(Moving, ACharacterIsCarriedByAFingerOnAnyPartOfItsBody) {
+  KivoHolderRoleNew& amara = Welcome(1, {-3, -4});
+  KivoHolderRoleNew& bodhi = Welcome(2, {3, -4});
+  int tried = 0;
+  for (const auto& [collider, type] : amara.Body().ColliderTypeDict()) {
+    const Rect box = collider->Bounds();
+    std::optional<Vec2> grip;
+    for (float across = 0.1f; !grip && across < 1; across += 0.2f) {
+      for (float up = 0.1f; !grip && up < 1; up += 0.2f) {
+        const Vec2 point(Lerp(box.min.x, box.max.x, across), Lerp(box.min.y, box.max.y, up));
+        const auto hits = Interaction().PickAt(Interaction().KivoCam->WorldToScreenPoint(point));
+        if (!hits.empty() && hits.front().value.collider == collider) grip = point;
+      }
+    }
+    if (!grip) continue;
+    ++tried;
+    const Vec2 amaraWas = amara.Root().Position();
+    const Vec2 bodhiWas = bodhi.Root().Position();
+    Press(*grip);
+    MoveTo(*grip + Vec2(0, 0.5f));
+    StepFrames(8);
+    MoveTo(*grip + Vec2(2, 3));
+    StepFrames(4);
+    EXPECT_GT(glm::distance(Vec2(amara.Root().Position()), amaraWas), 1.5f) << int(type);
+    EXPECT_EQ(Vec2(bodhi.Root().Position()), bodhiWas) << int(type);
+    MoveTo(amaraWas + Vec2(0, 1));
+    StepFrames(8);
+    Lift();
+    StepSeconds(2);
+  }
+  EXPECT_GE(tried, 3);
 }
 
 TEST_F(Moving, WhatACharacterOrADummyDoesNotTakeFalls) {

@@ -34,12 +34,12 @@ struct KivoGesture {
   // the collider that it IsOn.
   bool IsFor(std::uint64_t address) const {
     return address == FirstUnit().EventAddress() ||
-           (FirstCollider && address == GrabAddress(FirstCollider));
+           (FirstCollider && address == GrabAddress(FirstCollider.Id()));
   }
 
   // The address of those that only a gesture on that collider concerns; apart from units'.
-  static std::uint64_t GrabAddress(const Handle<Collider2D>& collider) {
-    return std::uint64_t{1} << 63 | collider.Id().Key();
+  static std::uint64_t GrabAddress(ObjectId collider) {
+    return std::uint64_t{1} << 63 | collider.Key();
   }
 };
 

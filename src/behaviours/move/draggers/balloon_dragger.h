@@ -12,7 +12,7 @@ class KivoDraggerChargableBalloon final : public KivoDraggerNormal {
 
  private:
   bool IsGrabbedBy(const KivoGesture& gesture) const override;
-  Handle<Collider2D> GrabbedOnlyBy() const override { return nullptr; }
+  std::vector<ObjectId> GrabbedOnlyBy() const override { return {}; }
   void OnClickHandle();
 
   bool ifHasBeenDragged_ = false;

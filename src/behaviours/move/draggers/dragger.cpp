@@ -49,10 +49,12 @@ void KivoDraggerDecorator::SetUp() {
 
   KivoInteractManager& manager = Interaction();
   manager.DragStartEvent.Add(Bind(this, &KivoDraggerDecorator::OnBeginDragUnit));
-  const Handle<Collider2D> grip = GrabbedOnlyBy();
-  manager.DraggingEvent.Add(
-      Bind(this, &KivoDraggerDecorator::OnDraggingUnit),
-      grip ? KivoGesture::GrabAddress(grip) : manager.DraggingEvent.kEveryAddress);
+  const std::vector<ObjectId> grips = GrabbedOnlyBy();
+  if (grips.empty()) manager.DraggingEvent.Add(Bind(this, &KivoDraggerDecorator::OnDraggingUnit));
+  for (const ObjectId grip : grips) {
+    manager.DraggingEvent.Add(Bind(this, &KivoDraggerDecorator::OnDraggingUnit),
+                              KivoGesture::GrabAddress(grip));
+  }
   manager.DragEndEvent.Add(Bind(this, &KivoDraggerDecorator::OnEndDragUnit));
 
   using enum EGameEvent;
@@ -94,6 +96,11 @@ bool KivoDraggerDecorator::CanStart(const KivoGesture& gesture) const {
   // Clothes that are worn are inactive, and food that is being chewed is scaled to nothing.
   return IsGrabbedBy(gesture) && UnitInScene() && Root().IsActiveInHierarchy() &&
          Root().LocalToWorld().IsInvertible();
+}
+
+std::vector<ObjectId> KivoDraggerDecorator::GrabbedOnlyBy() const {
+  if (!DragCollider) return {};
+  return {DragCollider.Id()};
 }
 
 bool KivoDraggerDecorator::Follows(const KivoGesture& gesture) const {

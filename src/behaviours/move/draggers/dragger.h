@@ -48,9 +48,9 @@ class KivoDraggerDecorator : public KivoBehaviourDecoratorBase, public IKivoDrag
  protected:
   // Whether the gesture is on a collider by which this unit is dragged.
   virtual bool IsGrabbedBy(const KivoGesture& gesture) const { return gesture.IsOn(DragCollider); }
-  // The one collider that IsGrabbedBy looks for, so that the steps of drags on others pass this
-  // unit by; empty for a kind that an override lets be grabbed by others.
-  virtual Handle<Collider2D> GrabbedOnlyBy() const { return DragCollider; }
+  // The colliders that IsGrabbedBy looks for, so that the steps of drags on others pass this unit
+  // by; none for a kind that an override lets be grabbed by others.
+  virtual std::vector<ObjectId> GrabbedOnlyBy() const;
   // The same, and the unit is still there to take: another finger may have been quicker.
   bool CanStart(const KivoGesture& gesture) const;
   // The same, and it is the unit's latest finger.

@@ -33,6 +33,13 @@ bool KivoDraggerRole::IsGrabbedBy(const KivoGesture& gesture) const {
   return body.ColliderTypeOf(gesture.FirstCollider.Get()) != EBodyColliderType::Invalid;
 }
 
+std::vector<ObjectId> KivoDraggerRole::GrabbedOnlyBy() const {
+  const IBody& body = dynamic_cast<KivoRoleView&>(UnitView()).MainBody();
+  std::vector<ObjectId> colliders;
+  for (const auto& [collider, type] : body.ColliderTypeDict()) colliders.push_back(collider.Id());
+  return colliders;
+}
+
 int KivoDraggerRole::OnBeginDragRenderOrder() const {
   return KivoDraggerDecorator::OnBeginDragRenderOrder() + GameConfig::KIVO_ROLE_UI_BASE_ORDER;
 }

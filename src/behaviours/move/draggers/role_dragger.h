@@ -20,7 +20,8 @@ class KivoDraggerRole : public KivoDraggerDecorator {
 
  protected:
   bool IsGrabbedBy(const KivoGesture& gesture) const override;
-  Handle<Collider2D> GrabbedOnlyBy() const override { return nullptr; }
+  // Those of its body: its parts, as that of its drag collider, are fixed when it is made.
+  std::vector<ObjectId> GrabbedOnlyBy() const override;
   int OnBeginDragRenderOrder() const override;
   KivoHolderRoleNew& RoleHolder() const;
   // Gives the finger to a possession. One that has a dragger makes the gesture its own.
@@ -47,6 +48,9 @@ class KivoDraggerFakeRole : public KivoDraggerRole {
 
  private:
   bool IsGrabbedBy(const KivoGesture& gesture) const override { return gesture.IsOn(DragCollider); }
+  std::vector<ObjectId> GrabbedOnlyBy() const override {
+    return KivoDraggerDecorator::GrabbedOnlyBy();
+  }
   // Asked only while it wears a hat.
   virtual bool GivesHeadwear(const KivoGesture& gesture) const;
 };
