@@ -7,10 +7,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_output.h"
 #include "engine/resources/resources.h"
+#include "support/wav_bytes.h"
 
 namespace kivo {
 namespace {
@@ -22,16 +24,8 @@ constexpr double kClipSeconds = 0.6;
 
 // A silent mono clip of kClipSeconds.
 std::shared_ptr<const AudioClip> WriteClip(const std::filesystem::path& folder) {
-  const int samples = static_cast<int>(kRate * kClipSeconds);
-  std::string bytes;
-  const auto put = [&](auto... values) {
-    (bytes.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
-  };
-  bytes += "RIFF", put(36 + 2 * samples), bytes += "WAVEfmt ";
-  put(16, int16_t{1}, int16_t{1}, kRate, 2 * kRate, int16_t{2}, int16_t{16});
-  bytes += "data", put(2 * samples);
-  bytes.append(2 * samples, '\0');
-  std::ofstream(folder / "hum.wav") << bytes;
+  const std::vector<int16_t> silence(static_cast<size_t>(kRate * kClipSeconds));
+  std::ofstream(folder / "hum.wav") << WavBytes(kRate, silence);
   return AudioClip::Load("hum");
 }
 

@@ -2,11 +2,14 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <numeric>
+#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/node.h"
 #include "support/frames.h"
+#include "support/wav_bytes.h"
 
 namespace kivo {
 namespace {
@@ -22,15 +25,9 @@ struct AudioTest : testing::Test {
 
   // A mono file of one second whose samples count up from 0, cut off after `keptBytes`.
   std::shared_ptr<const AudioClip> Ramp(size_t keptBytes = std::string::npos) {
-    std::string bytes;
-    const auto put = [&](auto... values) {
-      (bytes.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
-    };
-    bytes += "RIFF", put(36 + 2 * kRate), bytes += "WAVEfmt ";
-    put(16, int16_t{1}, int16_t{1}, kRate, 2 * kRate, int16_t{2}, int16_t{16});
-    bytes += "data", put(2 * kRate);
-    for (int16_t sample = 0; sample < kRate; ++sample) put(sample);
-    std::ofstream(folder / "ramp.wav") << bytes.substr(0, keptBytes);
+    std::vector<int16_t> samples(kRate);
+    std::iota(samples.begin(), samples.end(), int16_t{0});
+    std::ofstream(folder / "ramp.wav") << WavBytes(kRate, samples).substr(0, keptBytes);
     return AudioClip::Load("ramp");
   }
 
