@@ -153,7 +153,7 @@ void Bench::CarryACharacterAcross() {
   carry("@90%,50%", [&] { return CameraX() >= ends.y - 0.1f; });
 }
 
-double Bench::FloorMs() {
+void Bench::SampleFloor() {
   const Vec2 size = Screen::Size();
   Bitmap veil(Screen::Width(), Screen::Height());
   std::ranges::fill(veil.pixels, Pixel{100, 60, 80, 128});
@@ -174,7 +174,9 @@ double Bench::FloorMs() {
     gpu_->Draw(list, nullptr);
     time = NowMs() - start;
   }
-  return Median(times, std::identity());
+  floorsMs_.push_back(Median(times, std::identity()));
 }
+
+double Bench::FloorMs() const { return Median(floorsMs_, std::identity()); }
 
 }  // namespace kivo

@@ -32,8 +32,11 @@ class Bench : public Object {
   Figures MeasureLocation();
   // Leaves what is shown untouched for a while.
   Figures MeasureScreen();
-  // The time for a clear and one blended sprite of the screen's size: what this machine can do.
-  double FloorMs();
+  // Times a clear and one blended sprite of the screen's size: what this machine can do now. The
+  // machine's speed wanders during a run, so it is sampled between the places.
+  void SampleFloor();
+  // The median of the samples.
+  double FloorMs() const;
 
  private:
   class CountingGpu;
@@ -54,6 +57,7 @@ class Bench : public Object {
   Stage& stage_;
   std::unique_ptr<CountingGpu> gpu_;
   std::vector<Frame> frames_;
+  std::vector<double> floorsMs_;
   double frameStartMs_ = 0;
   double drawMs_ = 0;
   long allocationsBefore_ = 0;

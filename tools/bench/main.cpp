@@ -10,7 +10,8 @@ namespace {
 
 constexpr const char* kUsage = R"(usage: kivo-bench [--json] [--night] [--screens]
 Plays every location at 1920x1080 while a character is carried, and the hotel once more at the end
-("revisited"), and prints what it costs as JSON.
+("revisited"), and prints what it costs as JSON. floor_ms, what this machine takes to clear the
+screen and blend one sprite of its size over it, is the median of samples taken between the places.
   --json     on one line
   --night    plays at night
   --screens  also measures the title and the map

@@ -89,6 +89,7 @@ Json MeasureTour(const TourOptions& options) {
   for (const std::string name :
        {"hotel", "lawn", "ready_room", "makeup_room", "seashore", "cathedral"}) {
     if (!locations.empty()) bench.Do({"tap btn_back", "wait until panel Bigmap"});
+    bench.SampleFloor();
     bench.Do({"tap building:" + name});
     locations[name] = ToJson(bench.MeasureLocation());
   }
@@ -101,6 +102,7 @@ Json MeasureTour(const TourOptions& options) {
   // A location that is parked and brought back costs what it did at first.
   const Json revisited = {{"hotel", ToJson(bench.MeasureLocation())}};
   const double peakRssMb = PeakRssMb();
+  bench.SampleFloor();
 
   Json report = {{"floor_ms", Rounded(bench.FloorMs())},
                  {"first_frame_ms", Rounded(firstFrameMs)},
