@@ -82,9 +82,11 @@ void GlGpu::Draw(const DrawList& list, GpuTexture* target) {
   GlTexture& texture = OrScreen(target);
   glBindFramebuffer(GL_FRAMEBUFFER, texture.Framebuffer());
   glViewport(0, 0, texture.Size().x, texture.Size().y);
-  const Pixel clear = list.background;
-  glClearColor(clear.r / 255.f, clear.g / 255.f, clear.b / 255.f, clear.a / 255.f);
-  glClear(GL_COLOR_BUFFER_BIT);
+  if (!list.HidesBackground()) {
+    const Pixel clear = list.background;
+    glClearColor(clear.r / 255.f, clear.g / 255.f, clear.b / 255.f, clear.a / 255.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
 
   // No flush between batches: the software rasteriser would start a picture of its own for each,
   // which costs more than what a turned quad slows in the tiles that it shares with a large fill.

@@ -85,6 +85,23 @@ TEST_F(DrawListTest, LeavesOutWhatIsOffTheScreenOrUnderASolidCover) {
   EXPECT_NEAR(corner.texel.x, 0, 0.01);
 }
 
+TEST_F(DrawListTest, HidesTheBackgroundOnlyUnderASolidCoverOfTheWholeView) {
+  const Rect beyond{{-500, -10}, {2500, 1090}};
+  Add(0, beyond, Shading::Plain);
+  list.Cover({{0, 0}, {1900, 1080}}, {});
+  list.Cover(beyond, {.stencil = Stencil::Inside});
+  list.Cover(beyond, {.clip = Rect{{0, 0}, {1920, 1000}}});
+  EXPECT_FALSE(list.HidesBackground());
+
+  list.Cover(beyond, {.clip = Rect{{0, 0}, {1920, 1080}}});
+  Add(1, beyond, Shading::Solid);
+  Add(2, {{100, 100}, {200, 200}}, Shading::Plain);
+  EXPECT_TRUE(list.HidesBackground());
+
+  list.Reset({1920, 1080}, {});
+  EXPECT_FALSE(list.HidesBackground());
+}
+
 TEST_F(DrawListTest, LeavesOutOrCutsDownWhatALargeSolidCoverHides) {
   Add(0, {{-100, -100}, {1000, 1200}}, Shading::Solid, 1);  // Half under: cut down.
   Add(1, {{100, 600}, {300, 800}}, Shading::Plain, 2);      // Wholly under: left out.

@@ -74,6 +74,7 @@ void DrawList::Reset(Vec2 viewSize, Color backgroundColor, const Texture* target
   textures_.clear();
   covered_.clear();
   marks_ = 0;
+  hidesBackground_ = false;
   DiscardBatches();
 }
 
@@ -121,6 +122,7 @@ void DrawList::Cover(const Rect& box, const BatchState& state) {
   covered_.insert(covered_.end(), textures_.begin(), textures_.end());
   textures_.clear();
   DiscardBatches();
+  hidesBackground_ = true;
 }
 
 std::size_t DrawList::BatchFor(Texture& texture, BatchState state, bool large,

@@ -69,6 +69,10 @@ struct DrawList {
   // down to what shows.
   void Cover(const Rect& box, const BatchState& state);
 
+  // Whether solid quads cover the whole view, so that the background never shows and need not be
+  // cleared to first: that costs a software rasteriser up to a fifth of a blended screen.
+  bool HidesBackground() const { return hidesBackground_; }
+
   // A mark that this picture has not used yet.
   int NewMark() { return ++marks_; }
   // False once what was drawn for that mark has been covered.
@@ -108,6 +112,7 @@ struct DrawList {
   std::size_t batchCount_ = 0;
   int marks_ = 0;
   int coveredMarks_ = 0;
+  bool hidesBackground_ = false;
   // For each cell of the view, the last batch that draws in it.
   std::array<std::array<std::uint32_t, kGridSide>, kGridSide> lastBatch_{};
 };
