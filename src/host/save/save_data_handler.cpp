@@ -1,5 +1,7 @@
 #include "host/save/save_data_handler.h"
 
+#include <fmt/format.h>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -10,6 +12,10 @@
 
 namespace kivo {
 namespace {
+
+// The game writes its files in well under a kilobyte. A far larger one is damage, and is set aside
+// without being read: a file of gigabytes would be read whole before its parse failed.
+constexpr std::uintmax_t kLargestSaveFile = 64 * 1024;
 
 bool IsTaken(const std::filesystem::path& path) {
   std::error_code ignored;
@@ -47,6 +53,11 @@ bool SaveFile::Read(const std::function<void(std::string_view)>& parse) const {
   if (std::error_code ignored; !std::filesystem::exists(path, ignored)) return false;
   Log::Error(path.string());
   try {
+    std::error_code unknown;
+    const std::uintmax_t size = std::filesystem::file_size(path, unknown);
+    if (!unknown && size > kLargestSaveFile) {
+      throw std::runtime_error(fmt::format("it is larger than {} KiB", kLargestSaveFile / 1024));
+    }
     const std::optional<std::string> text = ReadFile(path);
     if (!text) throw std::runtime_error("it cannot be read");
     parse(*text);
