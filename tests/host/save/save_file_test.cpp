@@ -75,30 +75,37 @@ std::string Repeated(std::string_view text, int times) {
 TEST_F(SaveFileTest, OneThatCannotBeParsedIsKeptBesideTheOnesKeptBefore) {
   Launch();
   constexpr int kDeep = 10000;  // Far more levels than any record has, and still a small file.
-  const std::string damaged[] = {
-      "",
-      "{\"Datas\":[{\"dayTi",
-      "[1]",
-      R"({"Datas":[7]})",
-      R"({"Datas":[{"bag":{"BagUnitIds":["x"]}}]})",
-      "\xff\xfe",
-      std::string(50000, '['),
-      R"({"zz":)" + Repeated("[", kDeep) + Repeated("]", kDeep) + R"(,"Datas":[]})",
-      R"({"Datas":[{"bag":)" + Repeated(R"({"a":)", kDeep) + "1" + Repeated("}", kDeep) + "}]}",
-      R"({"Datas":[]})" + std::string(64 * 1024, ' ')};
+  struct Damaged {
+    std::string text;
+    std::string reason;  // Part of what is told, where it matters which limit refused the file.
+  };
+  const Damaged damaged[] = {
+      {""},
+      {"{\"Datas\":[{\"dayTi"},
+      {"[1]"},
+      {R"({"Datas":[7]})"},
+      {R"({"Datas":[{"bag":{"BagUnitIds":["x"]}}]})"},
+      {"\xff\xfe"},
+      {std::string(50000, '[')},
+      {R"({"zz":)" + Repeated("[", kDeep) + Repeated("]", kDeep) + R"(,"Datas":[]})",
+       "nests deeper"},
+      {R"({"Datas":[{"bag":)" + Repeated(R"({"a":)", kDeep) + "1" + Repeated("}", kDeep) + "}]}",
+       "nests deeper"},
+      {R"({"Datas":[]})" + std::string(64 * 1024, ' '), "larger than 64 KiB"}};
   const auto kept = [](int number) {
     return number == 1 ? std::string("Player.dat.bad") : fmt::format("Player.dat.{}.bad", number);
   };
-  for (int number = 1; const std::string& text : damaged) {
+  for (int number = 1; const auto& [text, reason] : damaged) {
     SCOPED_TRACE(number);
     WriteSave("Player.dat", text);
     testing::internal::CaptureStderr();
     EXPECT_FALSE(PlayerSaveDataHandlerImpl::Instance().LoadDataFromFile());
-    EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                testing::HasSubstr("kept as " + (options.dataDir / kept(number++)).string()));
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(told, testing::HasSubstr(reason));
+    EXPECT_THAT(told, testing::HasSubstr("kept as " + (options.dataDir / kept(number++)).string()));
     EXPECT_FALSE(std::filesystem::exists(options.dataDir / "Player.dat"));
   }
-  for (int number = 1; const std::string& text : damaged) {
+  for (int number = 1; const auto& [text, reason] : damaged) {
     const std::string name = kept(number++);
     EXPECT_TRUE(std::filesystem::exists(options.dataDir / name)) << name;
     EXPECT_TRUE(ReadSave(name) == text) << name << " holds another text";
