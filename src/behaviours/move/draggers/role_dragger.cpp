@@ -28,15 +28,17 @@ KivoHolderRoleNew& KivoDraggerRole::RoleHolder() const {
   return *Handle<KivoHolderRoleNew>(FindBehaviour<KivoHolderRoleNew>(UnitIndex()));
 }
 
+const IBody& KivoDraggerRole::Body() const {
+  return dynamic_cast<KivoRoleView&>(UnitView()).MainBody();
+}
+
 bool KivoDraggerRole::IsGrabbedBy(const KivoGesture& gesture) const {
-  const IBody& body = dynamic_cast<KivoRoleView&>(UnitView()).MainBody();
-  return body.ColliderTypeOf(gesture.FirstCollider.Get()) != EBodyColliderType::Invalid;
+  return Body().ColliderTypeOf(gesture.FirstCollider.Get()) != EBodyColliderType::Invalid;
 }
 
 std::vector<ObjectId> KivoDraggerRole::GrabbedOnlyBy() const {
-  const IBody& body = dynamic_cast<KivoRoleView&>(UnitView()).MainBody();
   std::vector<ObjectId> colliders;
-  for (const auto& [collider, type] : body.ColliderTypeDict()) colliders.push_back(collider.Id());
+  for (const auto& [collider, type] : Body().ColliderTypeDict()) colliders.push_back(collider.Id());
   return colliders;
 }
 

@@ -4,6 +4,7 @@
 
 namespace kivo {
 
+class IBody;
 class KivoHolderRoleNew;
 
 // Moves a character, and gives it back to the drawer when it is let go there. A drag that starts on
@@ -28,6 +29,8 @@ class KivoDraggerRole : public KivoDraggerDecorator {
   void HandOver(IKivoUnit& item, KivoGesture& gesture);
 
  private:
+  // The body whose colliders it is dragged by.
+  const IBody& Body() const;
   // The first of the gesture's hits that is worn on the head or held in a hand; null if none is.
   IKivoUnit* PossessionUnder(const KivoGesture& gesture) const;
   // The place on the open drawer that the character is held over, if it is.
