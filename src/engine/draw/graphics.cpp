@@ -1,6 +1,7 @@
 #include "engine/draw/graphics.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "engine/core/screen.h"
@@ -9,6 +10,7 @@
 #include "engine/draw/gpu.h"
 #include "engine/draw/pass/draw_list.h"
 #include "engine/draw/pass/draw_queue.h"
+#include "engine/draw/pass/shader_warm_up.h"
 #include "engine/resources/resources.h"
 
 namespace kivo {
@@ -29,6 +31,8 @@ struct ScreenPass {
   DrawList list;
   bool unloading = false;
   int targetsDueInFrame = 0;
+  std::unique_ptr<ShaderWarmUp> warmUp = std::make_unique<ShaderWarmUp>();
+  bool drawnOnce = false;
 };
 
 bool DrawsScreen(const Handle<Camera>& camera) {
@@ -65,6 +69,10 @@ const DrawList& DrawScreen() {
     Texture::DropUnused(unloading ? 1 : kScreensToKeepTextures);
     list.LoadTextures(*gpu);
     gpu->Draw(list, nullptr);
+    // Not before the first picture, which the player waits for.
+    if (pass.warmUp && std::exchange(pass.drawnOnce, true) && !pass.warmUp->Step(*gpu)) {
+      pass.warmUp.reset();
+    }
   }
   return list;
 }
