@@ -51,8 +51,8 @@ TEST(ShaderWarmUpTest, DrawsEveryKindOfDrawingOnceOneAFrameAndThenStops) {
   for (const Stencil stencil : {Stencil::None, Stencil::Mark, Stencil::Inside, Stencil::Outside}) {
     for (const Shading shading :
          {Shading::Solid, Shading::Plain, Shading::Tinted, Shading::Filled}) {
-      // A mark draws no colour, whatever it is asked for.
-      if (stencil == Stencil::Mark && shading > Shading::Plain) continue;
+      // The device draws every mark alike, blended.
+      if (stencil == Stencil::Mark && shading != Shading::Plain) continue;
       for (const bool wide : {false, true}) {
         for (const bool tall : {false, true}) {
           const bool reads = shading != Shading::Filled;
@@ -71,8 +71,10 @@ TEST(ShaderWarmUpTest, DrawsEveryKindOfDrawingOnceOneAFrameAndThenStops) {
   }
   EXPECT_FALSE(warmUp.Step(gpu));
   EXPECT_EQ(gpu.intoTextures, frames);
+  const std::set drawn(gpu.kinds.begin(), gpu.kinds.end());
+  EXPECT_EQ(drawn, expected);
+  EXPECT_EQ(drawn.size(), gpu.kinds.size()) << "a kind was drawn twice";
   EXPECT_EQ(gpu.kinds.size(), frames);
-  EXPECT_EQ(std::set(gpu.kinds.begin(), gpu.kinds.end()), expected);
 }
 
 }  // namespace

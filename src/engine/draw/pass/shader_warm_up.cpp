@@ -23,16 +23,16 @@ ShaderWarmUp::ShaderWarmUp() : target_(Texture::RenderTarget(kSide, kSide)) {
   for (const glm::ivec2 size : {glm::ivec2(4, 4), {4, 3}, {3, 4}, {3, 3}}) {
     textures_.push_back(Texture::FromBitmap(Bitmap(size.x, size.y)));
   }
-  for (const TextureRef& texture : textures_) {
-    const bool first = &texture == &textures_.front();
+  for (std::size_t texture = 0; texture < textures_.size(); ++texture) {
     for (const Stencil stencil :
          {Stencil::None, Stencil::Mark, Stencil::Inside, Stencil::Outside}) {
       for (const Shading shading :
            {Shading::Solid, Shading::Plain, Shading::Tinted, Shading::Filled}) {
-        // A mark draws no colour, whatever it is asked for, and a fill reads no texture.
-        const bool marksColour = stencil == Stencil::Mark && shading > Shading::Plain;
-        if (marksColour || (shading == Shading::Filled && !first)) continue;
-        kinds_.push_back({&texture, {.shading = shading, .stencil = stencil, .mark = 1}});
+        // Every mark is drawn by one program, blended, whatever its shading; a fill reads no
+        // texture.
+        const bool sameMark = stencil == Stencil::Mark && shading != Shading::Plain;
+        if (sameMark || (shading == Shading::Filled && texture > 0)) continue;
+        kinds_.push_back({texture, {.shading = shading, .stencil = stencil, .mark = 1}});
       }
     }
   }
@@ -43,7 +43,7 @@ bool ShaderWarmUp::Step(Gpu& gpu) {
   const Kind& kind = kinds_[next_++];
   DrawList& list = target_->Record();
   list.Reset(Vec2(kSide), {}, target_.get());
-  list.Add(*kind.texture, kind.state, QuadOver({Vec2(1), Vec2(kSide - 1)}), kWholeArea);
+  list.Add(textures_[kind.texture], kind.state, QuadOver({Vec2(1), Vec2(kSide - 1)}), kWholeArea);
   target_->Load(gpu);
   return true;
 }

@@ -11,7 +11,7 @@ class Gpu;
 
 // A graphics driver may build the code for a kind of drawing only when it is first asked for it:
 // a software rasteriser takes 20 to 80 ms for each, a stall in the middle of a drag. This draws
-// each kind that a device can tell apart once, into a small picture of its own, one a frame.
+// each kind that the game can ask for once, into a small picture of its own, one a frame.
 class ShaderWarmUp {
  public:
   ShaderWarmUp();
@@ -21,11 +21,11 @@ class ShaderWarmUp {
 
  private:
   struct Kind {
-    const TextureRef* texture = nullptr;
+    std::size_t texture = 0;
     BatchState state;
   };
 
-  // Drivers tell textures apart by whether their sides are powers of two.
+  // A software rasteriser also tells textures apart by whether their sides are powers of two.
   std::vector<TextureRef> textures_;
   std::vector<Kind> kinds_;
   std::size_t next_ = 0;
